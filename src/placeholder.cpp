@@ -1,0 +1,1 @@
+// Keeps the libraries buildable until each has a source of its own.

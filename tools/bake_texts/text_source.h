@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvane {
+
+/// A `[name]` line of a text source, and the `label: text` lines below it.
+struct TextBlock {
+  struct Entry {
+    std::string text;
+    std::string where;  ///< "file:line"
+  };
+
+  std::string name;
+  std::string where;
+  std::map<std::string, Entry> entries;
+
+  /// The entries with these labels, in that order. One that is missing, or one more, is an Error.
+  std::vector<Entry> Exactly(const std::vector<std::string>& labels) const;
+};
+
+/// Throws an Error that names the file and the line.
+std::vector<TextBlock> ReadTextSource(const std::string& path);
+
+}  // namespace torvane

@@ -1,0 +1,136 @@
+#include "engine/audio/mixer_sound_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <span>
+
+#include "engine/audio/limiter.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 48;
+
+std::span<float> AsSamples(Uint8* bytes, std::size_t length) {
+  return {reinterpret_cast<float*>(bytes), length / sizeof(float)};
+}
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+/// The mixer can only turn a clip down. So each is kept as loud as it can be, and `level` is the volume
+/// that gives back what the file holds: the way from there up to 1 is the room for amplifying.
+struct Clip {
+  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+  float level = 0;
+};
+
+Clip LoadClip(const std::string& path) {
+  Clip clip;
+  clip.chunk.reset(Mix_LoadWAV(path.c_str()));
+  if (!clip.chunk) {
+    LogWarning("{}: {}", path, Mix_GetError());
+    return clip;
+  }
+  const auto samples = AsSamples(clip.chunk->abuf, clip.chunk->alen);
+  for (const float sample : samples) clip.level = std::max(clip.level, std::abs(sample) / Limiter::kCeiling);
+  if (clip.level > 0) {
+    for (float& sample : samples) sample /= clip.level;
+  }
+  return clip;
+}
+
+}  // namespace
+
+struct MixerSoundOutput::Device {
+  std::map<std::string, Clip, std::less<>> clips;
+  std::array<int, kVoices> voiceSources{};
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+  Limiter limiter;
+};
+
+MixerSoundOutput::MixerSoundOutput(std::string folder) : SoundOutput(std::move(folder)) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // Float samples let the mix pass full scale unharmed on its way to the limiter.
+  if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+    LogWarning("playing without sound: {}", SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  device = std::make_unique<Device>();
+  Mix_AllocateChannels(kVoices);
+  const auto limit = [](void* limiter, Uint8* bytes, int length) {
+    static_cast<Limiter*>(limiter)->Process(AsSamples(bytes, length));
+  };
+  Mix_SetPostMix(limit, &device->limiter);
+}
+
+MixerSoundOutput::~MixerSoundOutput() {
+  if (!device) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  device.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerSoundOutput::PlayOneShot(std::string_view name, float volume, int source) {
+  if (!device) return HasClip(name);
+  auto found = device->clips.find(name);
+  if (found == device->clips.end()) found = device->clips.emplace(name, LoadClip(ClipPath(name))).first;
+  const Clip& clip = found->second;
+  if (!clip.chunk) return false;
+  if (volume <= 0) return true;
+
+  constexpr int kAllVoices = -1;
+  int voice = Mix_GroupAvailable(kAllVoices);
+  if (voice < 0) voice = std::max(Mix_GroupOldest(kAllVoices), 0);
+  device->voiceSources[voice] = source;
+  Mix_Volume(voice, std::max(MixerVolume(clip.level * volume), 1));
+  Mix_PlayChannel(voice, clip.chunk.get(), 0);
+  return true;
+}
+
+void MixerSoundOutput::Stop(int source) {
+  if (!device) return;
+  // A sound cut off in mid-wave clicks.
+  constexpr int kFadeMilliseconds = 60;
+  for (int voice = 0; voice < kVoices; ++voice) {
+    if (device->voiceSources[voice] == source) Mix_FadeOutChannel(voice, kFadeMilliseconds);
+  }
+}
+
+bool MixerSoundOutput::PlayMusic(std::string_view clip) {
+  if (!device) return HasClip(clip);
+  constexpr int kForever = -1;
+  device->music.reset(Mix_LoadMUS(ClipPath(clip).c_str()));
+  if (device->music && Mix_PlayMusic(device->music.get(), kForever) == 0) return true;
+  LogWarning("{}: {}", ClipPath(clip), Mix_GetError());
+  return false;
+}
+
+void MixerSoundOutput::SetMusicVolume(float volume) {
+  if (device) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void MixerSoundOutput::SetPaused(bool paused) {
+  if (!device) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace torvane

@@ -1,0 +1,164 @@
+#include "engine/storage/save_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // How SQLite stores a NaN.
+    default: return ColumnText(row, column);
+  }
+}
+
+int BindText(sqlite3_stmt* statement, int place, const std::string& text) {
+  return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, int place, const SettingsStore::Value& value) {
+  if (const auto* whole = std::get_if<int>(&value)) return sqlite3_bind_int(statement, place, *whole);
+  if (const auto* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, place, *real);
+  return BindText(statement, place, std::get<std::string>(value));
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::string& dataDir) : path(dataDir + "/save.db") {
+  std::error_code error;
+  fs::create_directories(dataDir, error);
+  if (error) throw Error("{}: the data folder cannot be made: {}", dataDir, error.message());
+
+  // The system drops this lock however the process ends, so a crash leaves nothing stale behind.
+  lockDescriptor = open((dataDir + "/save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lockDescriptor < 0) {
+    throw Error("{}: the data folder cannot be written: {}", dataDir, std::strerror(errno));
+  }
+  if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(lockDescriptor);
+    if (reason == EWOULDBLOCK) throw Error("{}: this save is in use by another running game", dataDir);
+    throw Error("{}: the save cannot be locked: {}", dataDir, std::strerror(reason));
+  }
+}
+
+SaveFile::~SaveFile() {
+  // A clean exit folds the journal into the file, which can then be copied on its own.
+  if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  Close();
+  close(lockDescriptor);
+}
+
+SettingsStore::Values SaveFile::Load() {
+  Open();
+  SettingsStore::Values values;
+  const Statement rows = Prepare("SELECT key, value FROM settings");
+  while (Step(rows)) values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+  return values;
+}
+
+void SaveFile::Write(const SettingsStore::Values& values, const std::set<std::string>& keys) {
+  Open();
+  try {
+    Execute("BEGIN IMMEDIATE");
+    const Statement store = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+    const Statement remove = Prepare("DELETE FROM settings WHERE key = ?1");
+    for (const std::string& key : keys) {
+      const auto found = values.find(key);
+      const Statement& statement = found == values.end() ? remove : store;
+      Check(BindText(statement.get(), 1, key));
+      if (found != values.end()) Check(BindValue(statement.get(), 2, found->second));
+      Step(statement);
+      sqlite3_reset(statement.get());
+    }
+    Execute("COMMIT");
+  } catch (const Error&) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::string SaveFile::SetAside() {
+  Close();
+  std::error_code error;
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", path, number);
+  }
+  for (const char* suffix : {"-wal", ""}) {
+    if (fs::exists(path + suffix, error)) fs::rename(path + suffix, aside + suffix, error);
+    if (error) throw Error("{}: the damaged save cannot be moved aside: {}", path, error.message());
+  }
+  return aside;
+}
+
+void SaveFile::Open() {
+  if (database) return;
+  try {
+    Check(sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr));
+    // Closing must not write to a file that turns out to be damaged.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(database, "main") == 1) throw Error("{}: the save cannot be written", path);
+    // Exclusive locking keeps the journal's index in memory, so a full disk cannot stop the save opening.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (const Statement check = Prepare("PRAGMA integrity_check(1)");
+        !Step(check) || ColumnText(check.get(), 0) != "ok") {
+      Check(SQLITE_CORRUPT);
+    }
+    Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  } catch (const Error&) {
+    Close();
+    throw;
+  }
+}
+
+void SaveFile::Close() {
+  sqlite3_close(database);
+  database = nullptr;
+}
+
+SaveFile::Statement SaveFile::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+  return {statement, sqlite3_finalize};
+}
+
+bool SaveFile::Step(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result);
+  return result == SQLITE_ROW;
+}
+
+void SaveFile::Execute(const char* sql) {
+  Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+void SaveFile::Check(int result) const {
+  if (result == SQLITE_OK) return;
+  // The statements are fixed, so a plain SQL error means that the file's schema is not ours.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    throw DamagedSave("{}: the save is damaged", path);
+  }
+  throw Error("{}: cannot save: {}", path, sqlite3_errstr(result));
+}
+
+}  // namespace torvane

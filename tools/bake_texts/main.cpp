@@ -56,8 +56,7 @@ std::vector<Row> Table(const std::vector<TextBlock>& columns, int rowCount) {
 std::string BakeTables(const std::string& folder) {
   std::vector<TextBlock> main, farm;
   for (const std::string& code : kCodes) {
-    std::string path = fmt::format("{}/{}.txt", folder, code);
-    if (!TryReadFile(path)) path = folder + "/en.txt";
+    const std::string path = fmt::format("{}/{}.txt", folder, code);
     const std::vector<TextBlock> blocks = ReadTextSource(path);
     if (blocks.size() != 2 || blocks[0].name != "main" || blocks[1].name != "farm") {
       throw Error("{}:1: expected the blocks [main] and [farm]", path);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/sound_file.h"
+
 namespace torvane {
 
 bool SoundOutput::HasClip(std::string_view clip) const {
@@ -12,7 +14,7 @@ bool SoundOutput::HasClip(std::string_view clip) const {
 }
 
 std::string SoundOutput::ClipPath(std::string_view clip) const {
-  return fmt::format("{}/{}.ogg", folder, clip);
+  return fmt::format("{}/{}", folder, SoundFileName(clip));
 }
 
 bool RecordingSoundOutput::PlayOneShot(std::string_view clip, float volume, int source) {

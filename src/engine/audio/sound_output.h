@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-/// Where sound goes. Clips are named by their file in the sound folder, without ".ogg"; case matters.
+/// Where sound goes. Clips go by their names in assets/sounds; case matters.
 class SoundOutput {
  public:
   explicit SoundOutput(std::string folder) : folder(std::move(folder)) {}

@@ -1,0 +1,122 @@
+#include "playtest/session.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/error.h"
+#include "engine/core/guard.h"
+#include "engine/net/web_fetcher.h"
+#include "engine/scene/view.h"
+#include "engine/ui/input.h"
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fetch from a real server gets this much real time in each simulated frame.
+constexpr std::chrono::milliseconds kFetchPatience{2};
+
+std::string AssetDir() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/torvane";
+}
+
+std::string MakeTemporaryDir() {
+  std::string path = fs::temp_directory_path() / "torvane-XXXXXX";
+  if (!mkdtemp(path.data())) throw Error("{}: cannot be made", path);
+  return path;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions givenOptions)
+    : options(std::move(givenOptions)), sound(AssetDir() + "/sounds"), random(~options.seed) {
+  if (options.dataDir.empty()) options.dataDir = temporaryDir = MakeTemporaryDir();
+  store = std::make_unique<SettingsStore>(options.dataDir);
+}
+
+Session::~Session() {
+  app.reset();
+  store->Commit();
+  store.reset();
+  std::error_code ignored;
+  if (!temporaryDir.empty()) fs::remove_all(temporaryDir, ignored);
+}
+
+void Session::StartEmpty() {
+  if (app) throw Error("the app is already running");
+  web = std::make_unique<LocalFetcher>();
+  app = std::make_unique<App>(Services{.settings = *store,
+                                       .clock = clock,
+                                       .web = *web,
+                                       .sound = sound,
+                                       .platform = platform,
+                                       .seed = options.seed + (std::uint64_t{launches++} << 32),
+                                       .assetDir = AssetDir(),
+                                       .dataDir = options.dataDir,
+                                       .deviceLocale = options.deviceLocale,
+                                       .windowPixels = options.windowPixels});
+}
+
+void Session::Launch() {
+  StartEmpty();
+  app->Launch("Scene");
+  Frame();
+}
+
+void Session::Quit() {
+  if (!app) throw Error("no App is running");
+  app.reset();
+  // The next launch must see only what reached the disk.
+  store.reset();
+  store = std::make_unique<SettingsStore>(options.dataDir);
+}
+
+void Session::Frame() {
+  App& running = App::Current();
+  clock.Advance(1.0 / 60);
+  running.Step(kFrameTime);
+  if (web->Busy()) std::this_thread::sleep_for(kFetchPatience);
+}
+
+void Session::Wait(float seconds) {
+  for (long frames = std::lround(seconds / kFrameTime); frames > 0; --frames) Frame();
+}
+
+void Session::Tap(Vec2 pixel) {
+  Drag(pixel, pixel, 0);
+}
+
+void Session::Drag(Vec2 from, Vec2 to, float seconds) {
+  App::Current();
+  Input::Current().PointerDown(0, from);
+  Frame();
+  const long steps = std::lround(seconds / kFrameTime);
+  for (long step = 1; step <= steps; ++step) {
+    Input::Current().PointerMove(0, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    Frame();
+  }
+  Input::Current().PointerUp(0, to);
+  Frame();
+}
+
+void Session::PressBack() {
+  App::Current();
+  Input::Current().BackKey();
+  Frame();
+}
+
+void Session::Resize(Vec2 pixels) {
+  options.windowPixels = pixels;
+  if (app) View::Current().Resize(pixels);
+}
+
+void Session::ThrowCaughtErrors() {
+  const auto errors = TakeCaughtErrors();
+  const auto missing = std::exchange(sound.missing, {});
+  if (!errors.empty()) throw Error("{}", errors[0]);
+  if (!missing.empty()) throw Error("there is no sound {}", missing[0]);
+}
+
+}  // namespace torvane

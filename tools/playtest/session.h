@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/platform_side.h"
+#include "engine/storage/settings_store.h"
+#include "engine/time/date_time.h"
+
+namespace torvane {
+
+/// A platform side that only takes notes.
+class RecordingPlatform final : public PlatformSide {
+ public:
+  void Call(const PlatformCall& call) override { calls.push_back(call); }
+  void OpenUrl(const std::string& url) override { calls.push_back({"openUrl", {url}}); }
+
+  std::vector<PlatformCall> calls;
+};
+
+struct SessionOptions {
+  /// An empty data folder means a fresh temporary one.
+  std::string dataDir;
+  std::uint64_t seed = 1;
+  Vec2 windowPixels{720, 1280};
+  std::string deviceLocale = "en_US";
+};
+
+/// The real game without a display, on a simulated clock.
+class Session {
+ public:
+  static constexpr float kFrameTime = 1.0f / 60;
+
+  explicit Session(SessionOptions options = {});
+  ~Session();
+
+  /// Starts the app with an empty scene.
+  void StartEmpty();
+  void Launch();
+  void Quit();
+  bool IsRunning() const { return app != nullptr; }
+
+  void Frame();
+  void Wait(float seconds);
+  /// A press and a release, one frame each.
+  void Tap(Vec2 pixel);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+  void PressBack();
+  void Resize(Vec2 pixels);
+
+  /// Throws for the exceptions that the engine has caught, and the sounds it missed, since the last call.
+  void ThrowCaughtErrors();
+
+  SettingsStore& Store() { return *store; }
+
+  /// Changes take effect at the next launch.
+  SessionOptions options;
+  ManualClock clock;
+  RecordingPlatform platform;
+  RecordingSoundOutput sound;
+  /// For what the script itself chooses; apart from the game's numbers.
+  RandomSource random;
+
+ private:
+  std::string temporaryDir;
+  std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<WebFetcher> web;
+  std::unique_ptr<App> app;
+  unsigned launches = 0;
+};
+
+}  // namespace torvane

@@ -24,8 +24,10 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     /// A member routine also ends with its own object, whichever owner it runs on.
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Object>
-    explicit promise_type(Self&& object, Args&&...) : self(object.Life()) {}
+    explicit promise_type(Self& object, Args&&...) {
+      // Not a constraint, which GCC 12 would take as unmet.
+      if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<Self>>) self = object.Life();
+    }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

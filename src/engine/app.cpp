@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/app_local.h"
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
@@ -54,6 +55,7 @@ void App::Step(float seconds) {
   scene.RunFrameHooks();
   StepCalls();
   StepRoutines();
+  StepTweens();
   // Once more, so that nothing shown during this frame is drawn before its start has filled it in.
   scene.RunStarts();
   scene.RunDestruction();

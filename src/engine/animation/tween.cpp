@@ -203,7 +203,8 @@ Until Tween::operator co_await() const {
   return Until([self = *this] { return !self.IsRunning(); });
 }
 
-Tween tween::Number(Ref<Object> target, double from, double to, float seconds, std::function<void(double)> show) {
+Tween tween::Number(Ref<Object> target, double from, double to, float seconds,
+                    std::function<void(double)> show) {
   return StartTween(std::make_shared<NumberTween>(from, to, std::move(show)), target, seconds);
 }
 
@@ -221,7 +222,8 @@ void tween::Complete(Ref<Object> target) {
 }
 
 bool tween::IsRunning(Ref<Object> target) {
-  return std::ranges::any_of(*tweens, [&](const auto& s) { return s->target == target.Life() && Running(*s); });
+  return std::ranges::any_of(*tweens,
+                             [&](const auto& s) { return s->target == target.Life() && Running(*s); });
 }
 
 void StepTweens() {

@@ -106,7 +106,8 @@ std::vector<Vec3> CatmullRom(const std::vector<Vec3>& knots) {
     const Vec3 d = i + 1 < last ? knots[i + 2] : c * 2.0f - b;
     for (int step = 0; step < kCurveSubdivisions; ++step) {
       const float t = static_cast<float>(step) / kCurveSubdivisions;
-      line.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+      line.push_back(
+          b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
     }
   }
   line.push_back(knots.back());
@@ -120,7 +121,8 @@ struct PathTween final : TweenState {
   float Begin() override {
     constexpr float kSamePlace = 1e-4f;
     const Vec3 start = property.get(node);
-    if (points.empty() || torvane::Length(points[0] - start) > kSamePlace) points.insert(points.begin(), start);
+    if (points.empty() || torvane::Length(points[0] - start) > kSamePlace)
+      points.insert(points.begin(), start);
     if (shape == PathShape::Curved) points = CatmullRom(points);
     distances = {0};
     for (size_t i = 1; i < points.size(); ++i) {
@@ -168,7 +170,8 @@ struct SwingTween final : TweenState {
     int swing = 0;
     while (swing + 1 < count && time > static_cast<float>(swing + 1)) time -= static_cast<float>(++swing);
     const Vec3 before = swing > 0 ? offsets[swing - 1] : Vec3(0);
-    property.set(node, rest + Lerp(before, offsets[swing], Eased(Ease::OutQuad, time / static_cast<float>(swing + 1))));
+    property.set(node, rest + Lerp(before, offsets[swing],
+                                   Eased(Ease::OutQuad, time / static_cast<float>(swing + 1))));
   }
 
   Node& node;
@@ -182,12 +185,15 @@ template <class Reach>
 Tween Swing(Ref<Node> node, const Property& property, float seconds, int vibrato, Reach reach) {
   const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
   std::vector<Vec3> offsets(count, Vec3(0));
-  for (int i = 0; i + 1 < count; ++i) offsets[i] = reach(i) * (1 - static_cast<float>(i) / static_cast<float>(count));
+  for (int i = 0; i + 1 < count; ++i)
+    offsets[i] = reach(i) * (1 - static_cast<float>(i) / static_cast<float>(count));
   return StartTween(std::make_shared<SwingTween>(*node, property, std::move(offsets)), node, seconds);
 }
 
-Tween Punch(Ref<Node> node, const Property& property, Vec3 punch, float seconds, int vibrato, float elasticity) {
-  return Swing(node, property, seconds, vibrato, [=](int i) { return i % 2 == 0 ? punch : -punch * elasticity; });
+Tween Punch(Ref<Node> node, const Property& property, Vec3 punch, float seconds, int vibrato,
+            float elasticity) {
+  return Swing(node, property, seconds, vibrato,
+               [=](int i) { return i % 2 == 0 ? punch : -punch * elasticity; });
 }
 
 }  // namespace
@@ -245,7 +251,8 @@ Tween Scale(Ref<Node> node, float scale, float seconds) {
 }
 
 Tween Resize(Ref<Node> node, Vec2 size, float seconds) {
-  return TweenValue(node, size, seconds, [](const Node& n) { return n.Size(); }, [](Node& n, Vec2 v) { n.SetSize(v); });
+  return TweenValue(
+      node, size, seconds, [](const Node& n) { return n.Size(); }, [](Node& n, Vec2 v) { n.SetSize(v); });
 }
 
 Tween Jump(Ref<Node> node, Vec3 worldPosition, float height, float seconds) {
@@ -265,11 +272,13 @@ Tween PathLocal(Ref<Node> node, std::vector<Vec3> points, float seconds, PathSha
 }
 
 Tween Rotate(Ref<Node> node, Vec3 worldAngles, float seconds) {
-  return StartTween(std::make_shared<RotateTween>(*node, worldAngles, kWorldAngles.get, kWorldAngles.set), node, seconds);
+  return StartTween(std::make_shared<RotateTween>(*node, worldAngles, kWorldAngles.get, kWorldAngles.set),
+                    node, seconds);
 }
 
 Tween RotateLocal(Ref<Node> node, Vec3 angles, float seconds) {
-  return StartTween(std::make_shared<RotateTween>(*node, angles, kLocalAngles.get, kLocalAngles.set), node, seconds);
+  return StartTween(std::make_shared<RotateTween>(*node, angles, kLocalAngles.get, kLocalAngles.set), node,
+                    seconds);
 }
 
 Tween Turn(Ref<Node> node, Vec3 degrees, float seconds) {

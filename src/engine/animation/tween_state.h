@@ -75,7 +75,8 @@ struct ValueTween : TweenState {
   using Getter = Value (*)(const Target&);
   using Setter = void (*)(Target&, Value);
 
-  ValueTween(Target& object, Value end, Getter get, Setter set) : object(object), end(end), get(get), set(set) {}
+  ValueTween(Target& object, Value end, Getter get, Setter set)
+      : object(object), end(end), get(get), set(set) {}
 
   float Begin() override {
     start = get(object);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frame/state/saved_int.h"
+
+/// Saved values that several rooms read or write directly. All others are private to their model.
+namespace torvane::saved {
+
+// Progress of the daily tasks, and whether the reward of task [i] was claimed. They restart every day.
+inline const SavedInt kThougthNewLevel("ThougthNewLevel");
+inline const SavedInt kCompleteCombo("CompleteCombo");
+inline const SavedInt kBonus3Times("Bonus3Times");
+inline const SavedInt kDailyTaskBonus("DailyTaskBonus");
+
+/// Set by the first purchase of any kind.
+inline const SavedInt kHaveBoughtGold("HaveBoughtGold");
+inline const SavedInt kSaleOffPack("SaleOffPack");
+
+}  // namespace torvane::saved

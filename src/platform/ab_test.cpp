@@ -46,7 +46,8 @@ void Add5ColorTest::OnStart() {
 }
 
 void Add5ColorTest::OnButtonTaped() {
-  SystemPorting::SendStatisticsToAndroid(kColorGroup.Get() == kBlue ? "add5_button_blue" : "add5_button_green");
+  SystemPorting::SendStatisticsToAndroid(kColorGroup.Get() == kBlue ? "add5_button_blue"
+                                                                    : "add5_button_green");
 }
 
 }  // namespace torvane

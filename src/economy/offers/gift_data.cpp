@@ -98,15 +98,22 @@ void GiftData::Parse(std::string_view xml) {
 
   for (const PackSlot& slot : kPacks) {
     const Element element = root[EnumName(slot.type)];
-    GiftPackData pack{slot.type, std::string(element["Price"].Text()), element["Time"].Int(), element["Bonus"].Ints(slot.bonusCount), {}, {}};
+    GiftPackData pack{slot.type,
+                      std::string(element["Price"].Text()),
+                      element["Time"].Int(),
+                      element["Bonus"].Ints(slot.bonusCount),
+                      {},
+                      {}};
     ReadTriggers(element["Trigger"], pack);
     this->*slot.field = std::move(pack);
   }
 
   const Element piggy = root["PiggyBank"];
-  piggyBankData = {std::string(piggy["Price"].Text()), piggy["FullCount"].PositiveInt(), piggy["CanBuyCount"].PositiveInt(), piggy["Trigger"].Ints()};
+  piggyBankData = {std::string(piggy["Price"].Text()), piggy["FullCount"].PositiveInt(),
+                   piggy["CanBuyCount"].PositiveInt(), piggy["Trigger"].Ints()};
   const Element meter = root["CardBonus"];
-  collectCardBonus = {meter["ShowLevel"].Int(), meter["ReduceCardCountLevel"].Int(), meter["CanBonusCount"].PositiveInt()};
+  collectCardBonus = {meter["ShowLevel"].Int(), meter["ReduceCardCountLevel"].Int(),
+                      meter["CanBonusCount"].PositiveInt()};
 }
 
 const GiftData::GiftPackData& GiftData::Pack(GiftType type) const {

@@ -8,10 +8,12 @@
 
 namespace torvane {
 
-TORVANE_ENUM(GiftType, StarterPack = 1, ProgressBooster, ExtraCoins, FireworkBlast, LivesBundle, SeasonGift, JokerPack);
+TORVANE_ENUM(GiftType, StarterPack = 1, ProgressBooster, ExtraCoins, FireworkBlast, LivesBundle, SeasonGift,
+             JokerPack);
 
 /// A condition for offering a pack. For PassCount and FailCount the value is level * 100 + count.
-TORVANE_ENUM(TriggerType, LuncherCount, PassCount, FailCount, GoldLessThan, LifeLessThan, UnlockLevel, ToolFireworkCount, HaveBoughtGold, ExitGoldShop);
+TORVANE_ENUM(TriggerType, LuncherCount, PassCount, FailCount, GoldLessThan, LifeLessThan, UnlockLevel,
+             ToolFireworkCount, HaveBoughtGold, ExitGoldShop);
 
 /// The offer configuration, data/GiftData.xml. DataManager::FixedData holds the one in use.
 class GiftData {

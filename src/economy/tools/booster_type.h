@@ -6,7 +6,8 @@
 
 namespace torvane {
 
-TORVANE_ENUM(BoosterType, Joker, Hammer, Add5Cards, AllFaceUp, ForeseeACard, RemoveBarrier, Fireworks, Undo, Count);
+TORVANE_ENUM(BoosterType, Joker, Hammer, Add5Cards, AllFaceUp, ForeseeACard, RemoveBarrier, Fireworks, Undo,
+             Count);
 
 /// Joker to Fireworks. Undo has a stock of its own.
 inline constexpr int kToolCount = 7;

@@ -25,7 +25,9 @@ struct Cut {
 
   int SlotWidth() const { return Slot(width); }
   int SlotHeight() const { return Slot(height); }
-  static int Slot(int length) { return std::min(kPageSize, (length + 3 * kPadding - 1) / kPadding * kPadding); }
+  static int Slot(int length) {
+    return std::min(kPageSize, (length + 3 * kPadding - 1) / kPadding * kPadding);
+  }
 };
 
 struct Page {
@@ -64,7 +66,8 @@ const std::uint32_t* Row(const Piece& piece, int y) {
 }
 
 glm::ivec2 PixelSize(const Piece& piece) {
-  return {cairo_image_surface_get_width(piece.surface.get()), cairo_image_surface_get_height(piece.surface.get())};
+  return {cairo_image_surface_get_width(piece.surface.get()),
+          cairo_image_surface_get_height(piece.surface.get())};
 }
 
 Cut Trimmed(const Piece& piece) {
@@ -99,7 +102,8 @@ std::vector<Page> Pack(std::vector<Cut> cuts) {
   std::vector<Page> pages;
   for (const Cut& cut : cuts) {
     const bool shared = cut.width * cut.height < kOwnPageArea;
-    if (shared && std::ranges::any_of(pages, [&](Page& page) { return page.shared && page.Place(cut); })) continue;
+    if (shared && std::ranges::any_of(pages, [&](Page& page) { return page.shared && page.Place(cut); }))
+      continue;
     pages.push_back({.shared = shared});
     pages.back().Place(cut);
   }
@@ -113,7 +117,8 @@ void WritePage(const std::string& path, const Page& page) {
     for (int y = 0; y < cut.SlotHeight(); ++y) {
       const std::uint32_t* from = Row(*cut.piece, cut.top + std::clamp(y - kPadding, 0, cut.height - 1));
       std::uint32_t* to = &pixels[(cut.y + y) * page.width + cut.x];
-      for (int x = 0; x < cut.SlotWidth(); ++x) to[x] = from[cut.left + std::clamp(x - kPadding, 0, cut.width - 1)];
+      for (int x = 0; x < cut.SlotWidth(); ++x)
+        to[x] = from[cut.left + std::clamp(x - kPadding, 0, cut.width - 1)];
     }
   }
   png_image image{.version = PNG_IMAGE_VERSION,

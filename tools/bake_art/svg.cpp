@@ -43,8 +43,8 @@ class SvgFile {
     frame = {(*box)[2], (*box)[3]};
     if (const auto given = Numbers<1>(root, "data-scale")) scale = (*given)[0];
     if (scale <= 0 || std::max(frame.x, frame.y) * scale > kPageSize) {
-      throw Error("{}: at scale {} it does not fit a page of {} pixels; set data-scale", file.Where(root), scale,
-                  kPageSize);
+      throw Error("{}: at scale {} it does not fit a page of {} pixels; set data-scale", file.Where(root),
+                  scale, kPageSize);
     }
   }
 
@@ -127,7 +127,8 @@ class SvgFile {
     Piece piece = Describe(group, name + "." + id);
     pugi::xml_document copy;
     const pugi::xml_node svg = copy.append_copy(root);
-    const pugi::xml_node part = svg.find_node([&](pugi::xml_node n) { return n.attribute("id").value() == id; });
+    const pugi::xml_node part =
+        svg.find_node([&](pugi::xml_node n) { return n.attribute("id").value() == id; });
     for (pugi::xml_node shown = part; shown; shown = shown.parent()) shown.remove_attribute("display");
     for (const auto& nested : part.select_nodes(kPartsQuery)) Set(nested.node(), "display", "none");
     Render(svg, ("#" + id).c_str(), piece);

@@ -1,10 +1,9 @@
-#include "text_source.h"
+#include "bake_texts/text_source.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "engine/core/error.h"
-#include "engine/core/files.h"
 #include "engine/core/text.h"
 
 namespace torvane {
@@ -54,12 +53,11 @@ std::vector<TextBlock::Entry> TextBlock::Exactly(const std::vector<std::string>&
   return ordered;
 }
 
-std::vector<TextBlock> ReadTextSource(const std::string& path) {
-  const std::string source = ReadFile(path);
+std::vector<TextBlock> ParseTextSource(const TextSource& source) {
   std::vector<TextBlock> blocks;
   int lineNumber = 0;
-  for (std::string_view line : Split(source, '\n')) {
-    const std::string where = fmt::format("{}:{}", path, ++lineNumber);
+  for (std::string_view line : Split(source.content, '\n')) {
+    const std::string where = fmt::format("{}:{}", source.path, ++lineNumber);
     if (!IsUtf8(line)) throw Error("{}: not valid UTF-8", where);
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;

@@ -7,6 +7,11 @@
 
 namespace torvane {
 
+struct TextSource {
+  std::string path;
+  std::string content;
+};
+
 /// A `[name]` line of a text source, and the `label: text` lines below it.
 struct TextBlock {
   struct Entry {
@@ -23,6 +28,6 @@ struct TextBlock {
 };
 
 /// Throws an Error that names the file and the line.
-std::vector<TextBlock> ReadTextSource(const std::string& path);
+std::vector<TextBlock> ParseTextSource(const TextSource& source);
 
 }  // namespace torvane

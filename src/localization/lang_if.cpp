@@ -1,0 +1,15 @@
+#include "localization/lang_if.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/binder.h"
+#include "localization/compiled_texts.h"
+#include "localization/multi_language.h"
+
+namespace torvane {
+
+std::string LangIF::GetLanguageStringById(int id) {
+  if (id < 0 || id >= kFarmTextRows) throw Error("the farm text table has no row {}", id);
+  return kFarmTexts[id][MultiLanguage::GetLangageId()];
+}
+
+}  // namespace torvane

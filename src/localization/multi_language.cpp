@@ -1,0 +1,23 @@
+#include "localization/multi_language.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/binder.h"
+#include "localization/compiled_texts.h"
+#include "localization/language_choice.h"
+
+namespace torvane {
+
+int MultiLanguage::GetLangageId() {
+  return Index(CurrentGameLanguage()) + 1;
+}
+
+int MultiLanguage::GetDefaultLanguageId() {
+  return Index(DeviceGameLanguage());
+}
+
+std::string MultiLanguage::GetLanguageStringById(int id) {
+  if (id < 0 || id >= kMainTextRows) throw Error("the main text table has no row {}", id);
+  return kMainTexts[id][GetLangageId()];
+}
+
+}  // namespace torvane

@@ -15,6 +15,7 @@ namespace torvane {
 class Binder;
 class Node;
 struct Contact;
+struct DrawScope;
 
 /// A behaviour attached to a Node, which owns it.
 class Component : public Owner {
@@ -44,6 +45,8 @@ class Component : public Owner {
   virtual void OnStart() {}
   virtual void OnContact(const Contact&) {}
   virtual void OnAppPause(bool /*paused*/) {}
+  /// While the draw order is worked out, for components that draw, take taps or affect those that do.
+  virtual void OnArrange(DrawScope&) {}
   virtual void OnDisable() {}
   /// At the end of the frame, if it ever woke. No hook runs when the whole App ends.
   virtual void OnDestroy() {}

@@ -1,6 +1,8 @@
 #include "engine/ui/pointer_target.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/graphic.h"
 
 namespace torvane {
 
@@ -8,7 +10,18 @@ Rect PointerTarget::TouchArea() const {
   return GetNode().LocalRect();
 }
 
-Node* NodeUnderPointer(Vec2) {
+void PointerTarget::OnArrange(DrawScope& scope) {
+  scope.Add(*this);
+}
+
+Node* NodeUnderPointer(Vec2 point) {
+  const std::vector<DrawItem> items = TappablesInOrder();
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if ((item->graphic && !item->graphic->CatchesTaps()) || !item->clip.Contains(point)) continue;
+    const Rect area = item->graphic ? item->graphic->Area() : item->target->TouchArea();
+    const auto local = item->node->WorldTransform().Unproject(point);
+    if (local && !area.Empty() && area.Contains(*local)) return item->node;
+  }
   return nullptr;
 }
 

@@ -22,6 +22,8 @@ class PointerTarget : public Component {
   virtual void OnDrag(Vec2 /*point*/) {}
   virtual void OnDragEnd() {}
   virtual void OnWheel(float /*notches*/) {}
+
+  void OnArrange(DrawScope& scope) override;
 };
 
 /// The frontmost node that catches a tap at that world point, or null.

@@ -1,0 +1,69 @@
+#include <SDL_image.h>
+
+#include <optional>
+
+#include "engine/core/error.h"
+#include "engine/render/texture.h"
+
+namespace torvane {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// 0 beyond the end.
+std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  if (at + count > bytes.size()) return 0;
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+/// The longer side that a PNG or JPEG header announces.
+std::optional<std::uint32_t> AnnouncedSide(std::string_view bytes) {
+  if (bytes.starts_with(std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))) {
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  }
+  if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+  for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
+    const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+    if (marker >= 0xC0 && marker <= 0xC2)
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    // Only segments that state their length can be stepped over just as the decoder will.
+    const bool hasLength = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker >= 0xE0;
+    if (!hasLength) break;
+    at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes, int maxSide) {
+  const auto side = AnnouncedSide(bytes);
+  if (!side) throw Error("not a PNG or JPEG picture");
+  if (*side > static_cast<std::uint32_t>(maxSide))
+    throw Error("the picture is larger than {} pixels", maxSide);
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                  SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) throw Error("the picture is damaged: {}", SDL_GetError());
+  Bitmap bitmap;
+  bitmap.width = surface->w;
+  bitmap.height = surface->h;
+  const auto* first = static_cast<const Pixel*>(surface->pixels);
+  bitmap.pixels.assign(first, first + surface->w * surface->h);
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
+                                                           32, width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw Error("cannot write {}: {}", path, SDL_GetError());
+  }
+}
+
+}  // namespace torvane

@@ -1,0 +1,123 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/view.h"
+
+namespace torvane {
+namespace {
+
+/// Bounds the search for an earlier batch to join.
+constexpr size_t kLookBack = 24;
+
+Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
+  return {{{space.Project(area.min), color, uv.min},
+           {space.Project({area.max.x, area.min.y}), color, {uv.max.x, uv.min.y}},
+           {space.Project(area.max), color, uv.max},
+           {space.Project({area.min.x, area.max.y}), color, {uv.min.x, uv.max.y}}}};
+}
+
+Rect InkWithin(const SpriteData& sprite, const Rect& area) {
+  const Vec2 scale = area.Size() / sprite.size;
+  return {area.min + sprite.ink.min * scale, area.min + sprite.ink.max * scale};
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& view) {
+  for (size_t i = 0; i < batchCount; ++i) {
+    batches[i].texture.reset();
+    batches[i].quads.clear();
+  }
+  batchCount = 0;
+  const float scale = view.PixelsPerWorld();
+  space = camera = {{scale, 0, 0}, {0, -scale, 0}, {0, 0, 1}, Vec3(view.ToPixels({0, 0}), 0)};
+  clip = screen = {Vec2(0), view.Pixels()};
+  cellsPerPixel = Vec2(kGridCells) / view.Pixels();
+  density = scale / kUnitsPerWorld;
+  opacity = 1;
+}
+
+void DrawList::SetSpace(const Transform& toWorld) {
+  const Vec3 scale(camera.x.x, camera.y.y, 1);
+  space = {toWorld.x * scale, toWorld.y * scale, toWorld.z, camera.origin + toWorld.origin * scale};
+}
+
+void DrawList::SetClip(const Rect& world) {
+  clip = camera.Bounds(world).Intersection(screen);
+}
+
+Pixel DrawList::Shade(Color tint, bool additive) const {
+  Pixel color = Pixel::From(tint.WithAlpha(tint.a * opacity));
+  if (additive) color.a = 0;
+  return color;
+}
+
+Vec2 DrawList::Snapped(Vec2 point) const {
+  if (space.x.y != 0 || space.y.x != 0 || space.x.x == 0 || space.y.y == 0) return point;
+  const Vec2 pixel = space.Project(point);
+  // Off the half, where centred things lie and where rounding noise would make them flicker.
+  const Vec2 corner(std::floor(pixel.x + 0.45f), std::floor(pixel.y + 0.45f));
+  return point + (corner - pixel) / Vec2(space.x.x, space.y.y);
+}
+
+void DrawList::Add(Texture& texture, const Rect& area, const Rect& coordinates, Pixel color) {
+  AddPixels(texture, MakeQuad(space, area, coordinates, color));
+}
+
+void DrawList::Add(Texture& texture, Quad quad) {
+  for (Vertex& vertex : quad) vertex.position = space.Project(vertex.position);
+  AddPixels(texture, quad);
+}
+
+void DrawList::Add(const SpriteData& sprite, const Rect& area, Pixel color) {
+  Add(*sprite.texture, InkWithin(sprite, area), sprite.coordinates, color);
+}
+
+void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degrees, Pixel color) {
+  const float cos = std::cos(Radians(degrees));
+  const float sin = std::sin(Radians(degrees));
+  const Transform turned{{cos, sin, 0}, {-sin, cos, 0}, {0, 0, 1}, Vec3(centre, 0)};
+  Add(*sprite.texture,
+      MakeQuad(turned, InkWithin(sprite, {size * -0.5f, size * 0.5f}), sprite.coordinates, color));
+}
+
+void DrawList::AddPixels(Texture& texture, const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
+  bounds = bounds.Intersection(clip);
+  // Written so that a corner that is not a number drops the quad too.
+  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+
+  const auto cell = [](float at) { return std::min(static_cast<int>(at), kGridCells - 1); };
+  const Vec2 from = bounds.min * cellsPerPixel;
+  const Vec2 to = bounds.max * cellsPerPixel;
+  const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
+  const int firstRow = cell(from.y);
+  const int lastRow = cell(to.y);
+  Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
+  for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
+  batch.quads.push_back(quad);
+}
+
+DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns) {
+  // The earliest batch that will do, because that leaves later quads the most to join.
+  Batch* earliest = nullptr;
+  for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
+    Batch& batch = batches[i];
+    if (batch.texture.get() == &texture && batch.clip == clip) earliest = &batch;
+    if (i == 0) break;
+    std::uint64_t touched = 0;
+    for (int row = firstRow; row <= lastRow; ++row) touched |= batch.touched[row];
+    if (touched & columns) break;
+  }
+  if (earliest) return *earliest;
+
+  if (batchCount == batches.size()) batches.emplace_back();
+  Batch& batch = batches[batchCount++];
+  batch.texture = texture.shared_from_this();
+  batch.clip = clip;
+  batch.touched.fill(0);
+  return batch;
+}
+
+}  // namespace torvane

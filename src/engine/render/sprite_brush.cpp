@@ -1,0 +1,130 @@
+#include "engine/render/sprite_brush.h"
+
+#include "engine/render/sprite.h"
+
+namespace torvane {
+namespace {
+
+/// Corners leave at least a little of the width between them.
+constexpr float kLeastWidthInCorners = 1.15f;
+constexpr float kMostTiles = 4096;
+
+/// Where the part `part` of `from` lies when `from` is stretched over `to`.
+Rect Mapped(const Rect& part, const Rect& from, const Rect& to) {
+  const Vec2 scale = to.Size() / from.Size();
+  return {to.min + (part.min - from.min) * scale, to.min + (part.max - from.min) * scale};
+}
+
+/// The four cuts along one axis, in the sprite and where it is drawn.
+struct Cuts {
+  std::array<float, 4> source;
+  std::array<float, 4> target;
+};
+
+Cuts CutAxis(const SpriteData& sprite, const Rect& area, int axis, float before, float after, float scale) {
+  const float length = sprite.size[axis];
+  const float room = area.Size()[axis];
+  // A bar that is shorter than its two ends squeezes them.
+  scale = before + after > 0 ? std::min(scale, room / (before + after)) : room / length;
+  const float first = std::min(0.0f, sprite.ink.min[axis]);
+  const float last = std::max(length, sprite.ink.max[axis]);
+  return {{first, before, length - after, last},
+          {area.min[axis] + first * scale, area.min[axis] + before * scale, area.max[axis] - after * scale,
+           area.max[axis] + (last - length) * scale}};
+}
+
+/// The part of a convex polygon that lies to the side of a line through `origin` that `normal` points to.
+std::vector<Vec2> CutAlong(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 normal) {
+  const auto side = [&](Vec2 p) { return (p.x - origin.x) * normal.x + (p.y - origin.y) * normal.y; };
+  std::vector<Vec2> kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i];
+    const Vec2 to = polygon[(i + 1) % polygon.size()];
+    if (side(from) >= 0) kept.push_back(from);
+    if ((side(from) >= 0) != (side(to) >= 0))
+      kept.push_back(Lerp(from, to, side(from) / (side(from) - side(to))));
+  }
+  return kept;
+}
+
+}  // namespace
+
+bool SpriteBrush::HasSlices() const {
+  return sprite.slice.left + sprite.slice.right + sprite.slice.top + sprite.slice.bottom > 0;
+}
+
+float SpriteBrush::CornerScale(Vec2 size, float largest) const {
+  const Vec2 corners(sprite.slice.left + sprite.slice.right, sprite.slice.top + sprite.slice.bottom);
+  // The ends of a bar follow its thickness.
+  if (corners.y == 0) return size.y / sprite.size.y;
+  if (corners.x == 0) return size.x / sprite.size.x;
+  return std::min({largest, size.y / sprite.size.y, size.x / (corners.x * kLeastWidthInCorners)});
+}
+
+void SpriteBrush::Stretch(const Rect& area) {
+  if (window || sector) {
+    Patch(sprite.ink, Mapped(sprite.ink, {Vec2(0), sprite.size}, area));
+  } else {
+    list.Add(sprite, area, color);
+  }
+}
+
+void SpriteBrush::Slice(const Rect& area, float cornerScale) {
+  const Cuts x = CutAxis(sprite, area, 0, sprite.slice.left, sprite.slice.right, cornerScale);
+  const Cuts y = CutAxis(sprite, area, 1, sprite.slice.bottom, sprite.slice.top, cornerScale);
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 3; ++i) {
+      Patch({{x.source[i], y.source[row]}, {x.source[i + 1], y.source[row + 1]}},
+            {{x.target[i], y.target[row]}, {x.target[i + 1], y.target[row + 1]}});
+    }
+  }
+}
+
+void SpriteBrush::Tile(const Rect& area, float scale) {
+  const Vec2 tile = sprite.size * scale;
+  const Vec2 count = area.Size() / tile;
+  if (scale <= 0 || std::ceil(count.x) * std::ceil(count.y) > kMostTiles) return Stretch(area);
+  KeepWithin(area);
+  for (int row = 0; row < count.y; ++row) {
+    for (int i = 0; i < count.x; ++i)
+      Stretch({area.min + tile * Vec2(i, row), area.min + tile * Vec2(i + 1, row + 1)});
+  }
+}
+
+void SpriteBrush::Patch(const Rect& source, const Rect& area) {
+  const Rect inked = source.Intersection(sprite.ink);
+  if (inked.Empty() || area.Empty()) return;
+  // Neighbouring patches must share their edges to the last bit, or a seam shows.
+  Rect shown = inked == source ? area : Mapped(inked, source, area);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (inked.min[axis] == source.min[axis]) shown.min[axis] = area.min[axis];
+    if (inked.max[axis] == source.max[axis]) shown.max[axis] = area.max[axis];
+  }
+  if (window) shown = shown.Intersection(*window);
+  if (shown.Empty()) return;
+  const Rect coordinates = Mapped(Mapped(shown, area, source), sprite.ink, sprite.coordinates);
+  if (sector) {
+    AddSector(shown, coordinates);
+  } else {
+    list.Add(*sprite.texture, shown, coordinates, color);
+  }
+}
+
+void SpriteBrush::AddSector(const Rect& area, const Rect& coordinates) {
+  const auto vertex = [&](Vec2 p) { return Vertex{p, color, Mapped({p, p}, area, coordinates).min}; };
+  const auto onward = [this](float turns) {
+    return Vec2(std::cos(2 * kPi * turns) * (sector->clockwise ? 1 : -1), -std::sin(2 * kPi * turns));
+  };
+  // Half a turn at a time, so that each piece is convex.
+  for (float from = 0; from < sector->share; from += 0.5f) {
+    std::vector<Vec2> piece{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    piece = CutAlong(piece, sector->centre, onward(from));
+    piece = CutAlong(piece, sector->centre, -onward(std::min(sector->share, from + 0.5f)));
+    for (size_t i = 2; i < piece.size(); ++i) {
+      list.Add(*sprite.texture,
+               Quad{vertex(piece[0]), vertex(piece[i - 1]), vertex(piece[i]), vertex(piece[i])});
+    }
+  }
+}
+
+}  // namespace torvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace torvane {
+
+/// Pixels from the top left.
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// Premultiplied.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  static Pixel From(Color color) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+      return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+  }
+  bool operator==(const Pixel&) const = default;
+};
+
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(width * height, fill) {}
+
+  /// Takes the channels of a PNG or JPEG as they are. Throws for anything else, and, before any memory is
+  /// spent on it, for a picture with a side above `maxSide`.
+  static Bitmap Decode(std::string_view bytes, int maxSide);
+  void SavePng(const std::string& path) const;
+
+  Pixel& At(int x, int y) { return pixels[y * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+/// Pixels that quads are drawn from. Only the Renderer turns them into anything on a graphics device.
+struct Texture : std::enable_shared_from_this<Texture> {
+  /// `bottom` and `top` swap places, because y is up wherever quads are described.
+  Rect Coordinates(PixelBox box) const {
+    const Vec2 size(width, height);
+    return {Vec2(box.x, box.y + box.height) / size, Vec2(box.x + box.width, box.y) / size};
+  }
+
+  int width = 0;
+  int height = 0;
+  /// Makes the pixels when they are first drawn, and again after the Renderer has let go of them.
+  std::function<std::shared_ptr<const Bitmap>()> load;
+  /// The pixels of a texture without `load`, and what was painted on them since the Renderer last looked.
+  Bitmap canvas;
+  std::vector<PixelBox> painted;
+};
+
+}  // namespace torvane

@@ -10,6 +10,7 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/startup.h"
 #include "engine/storage/settings_store.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/input.h"
@@ -25,6 +26,7 @@ App::App(Services givenServices) : services(std::move(givenServices)), random(se
   if (running) throw Error("an App is already running");
   running = this;
   View::Current().Resize(services.windowPixels);
+  RunStartups();
 }
 
 App::~App() {

@@ -42,4 +42,8 @@ GameLanguage CurrentGameLanguage() {
   return saved ? *saved : DeviceGameLanguage();
 }
 
+std::string FlagSprite(GameLanguage language) {
+  return "flag_" + std::string(kLanguageCodes[Index(language)]);
+}
+
 }  // namespace torvane

@@ -27,4 +27,6 @@ std::optional<GameLanguage> SavedGameLanguage();
 /// The saved language, else the device's. Never cached, so a new choice holds from the next lookup.
 GameLanguage CurrentGameLanguage();
 
+std::string FlagSprite(GameLanguage language);
+
 }  // namespace torvane

@@ -1,11 +1,13 @@
 #include "engine/app.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/sound_output.h"
 #include "engine/core/app_local.h"
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/layout/layout.h"
 #include "engine/net/web_fetcher.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform_side.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -68,11 +70,13 @@ void App::Step(float seconds) {
 void App::StepPhysics() {
   for (physicsDebt += FrameTime(); physicsDebt + kTimeSlack >= kPhysicsStep; physicsDebt -= kPhysicsStep) {
     Scene::Current().RunPhysicsHooks();
+    PhysicsWorld::Current().Step();
   }
 }
 
 void App::SetPaused(bool paused) {
   Scene::Current().RunPauseHooks(paused);
+  services.sound.SetPaused(paused);
   services.settings.Commit();
 }
 

@@ -30,6 +30,9 @@ struct Services {
   /// A locale name such as "pt_BR".
   std::string deviceLocale = "en_US";
   Vec2 windowPixels{720, 1280};
+  /// What the level layouts and the farm tables are read with.
+  std::string layoutKey;
+  std::string farmKey;
 };
 
 /// One run of the game. There is at most one at a time; nothing but the saved settings outlives it.

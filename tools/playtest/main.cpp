@@ -36,15 +36,13 @@ bool RunScript(Session& session, std::istream& script, const std::string& fileNa
 int Run(int argc, char** argv) {
   SessionOptions options;
   std::string scriptName;
-  std::string size = "720x1280";
   CLI::App commandLine("Plays Torvane from a script, without a display.", "playtest");
   commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->required();
   commandLine.add_option("--seed", options.seed, "Seed of the random numbers");
-  commandLine.add_option("--size", size, "Window size, WxH");
-  commandLine.add_option("--data-dir", options.dataDir, "Where the save lives");
-  CLI11_PARSE(commandLine, argc, argv);
-  std::ranges::replace(size, 'x', ' ');
-  options.windowPixels = Parsed<Vec2>(size);
+  options.AddOptions(commandLine);
+  if (!ParseCommandLine(commandLine, argc, argv)) return 0;
+  if (options.windowPixels == Vec2(0)) options.windowPixels = SessionOptions().windowPixels;
+  SetLogLevel(options.logLevel);
 
   Session session(options);
   if (scriptName == "-") return RunScript(session, std::cin, "") ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/environment.h"
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/net/web_fetcher.h"
@@ -18,10 +19,6 @@ namespace fs = std::filesystem;
 /// A fetch from a real server gets this much real time in each simulated frame.
 constexpr std::chrono::milliseconds kFetchPatience{2};
 
-std::string AssetDir() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/torvane";
-}
-
 std::string MakeTemporaryDir() {
   std::string path = fs::temp_directory_path() / "torvane-XXXXXX";
   if (!mkdtemp(path.data())) throw Error("{}: cannot be made", path);
@@ -31,7 +28,7 @@ std::string MakeTemporaryDir() {
 }  // namespace
 
 Session::Session(SessionOptions givenOptions)
-    : options(std::move(givenOptions)), sound(AssetDir() + "/sounds"), random(~options.seed) {
+    : options(std::move(givenOptions)), sound(FindAssetDir() + "/sounds"), random(~options.seed) {
   if (options.dataDir.empty()) options.dataDir = temporaryDir = MakeTemporaryDir();
   store = std::make_unique<SettingsStore>(options.dataDir);
 }
@@ -46,17 +43,19 @@ Session::~Session() {
 
 void Session::StartEmpty() {
   if (app) throw Error("the app is already running");
-  web = std::make_unique<LocalFetcher>();
+  web = options.MakeFetcher(clock);
   app = std::make_unique<App>(Services{.settings = *store,
                                        .clock = clock,
                                        .web = *web,
                                        .sound = sound,
                                        .platform = platform,
                                        .seed = options.seed + (std::uint64_t{launches++} << 32),
-                                       .assetDir = AssetDir(),
+                                       .assetDir = FindAssetDir(),
                                        .dataDir = options.dataDir,
                                        .deviceLocale = options.deviceLocale,
-                                       .windowPixels = options.windowPixels});
+                                       .windowPixels = options.windowPixels,
+                                       .layoutKey = options.layoutKey,
+                                       .farmKey = options.farmKey});
 }
 
 void Session::Launch() {

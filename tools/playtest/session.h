@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_settings.h"
 #include "engine/app.h"
 #include "engine/audio/sound_output.h"
 #include "engine/platform_side.h"
@@ -21,11 +22,11 @@ class RecordingPlatform final : public PlatformSide {
   std::vector<PlatformCall> calls;
 };
 
-struct SessionOptions {
-  /// An empty data folder means a fresh temporary one.
-  std::string dataDir;
+/// An empty data folder means a fresh temporary one. The platform side always only records.
+struct SessionOptions : ProgramSettings {
+  SessionOptions() : ProgramSettings(Shipped()) { windowPixels = {720, 1280}; }
+
   std::uint64_t seed = 1;
-  Vec2 windowPixels{720, 1280};
   std::string deviceLocale = "en_US";
 };
 

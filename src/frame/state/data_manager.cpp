@@ -83,6 +83,8 @@ TORVANE_COMPONENT(DataManager);
 
 void DataManager::OnWake() {
   DataInitialize();
+  StartRoutine(RequestAdSettings());
+  LoadMap();
 }
 
 void DataManager::DataInitialize() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 
 #include "cardtable/rules/level_list.h"
 #include "economy/tools/booster_type.h"
@@ -46,6 +48,9 @@ class DataManager : public Component {
   static inline AppLocal<bool> isEndGame;
   /// The number of open levels from which videos and full-screen ads are offered.
   static inline AppLocal<int> showFullAdLevel{[] { return 2; }};
+  static inline AppLocal<bool> showFullAd{[] { return true; }};
+  /// Downloaded layouts by level, still enciphered. For this run they replace the shipped ones.
+  static inline AppLocal<std::map<int, std::string>> mapData;
 
   /// Also after a refused change.
   static inline AppLocal<Signal<>> OnGoldChange;
@@ -61,6 +66,11 @@ class DataManager : public Component {
   static inline AppLocal<Signal<int>> OnStarBonusStarCountChange;
 
   void OnWake() override;
+
+  /// Starts downloading the highest open level.
+  void LoadMap();
+  /// Downloads a level into `mapData`, unless it is there. A failure leaves the shipped layout in use.
+  static Routine LoadMap(int index);
 
   /// Migrates an old save, sets up a new one and starts the day's tasks. A second call changes nothing.
   static void DataInitialize();
@@ -153,6 +163,7 @@ class DataManager : public Component {
   static int GetFlowerAniType(int index);
 
  private:
+  static Routine RequestAdSettings();
   static void GiveFarmStartGift();
   static void MigrateOldSave();
   static void SetUpFirstRun();

@@ -1,1 +1,0 @@
-// Keeps the libraries buildable until each has a source of its own.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
+#include "engine/scene/transform.h"
 
 namespace torvane {
 

@@ -7,9 +7,15 @@
 
 namespace torvane {
 
+TORVANE_COMPONENT(LangIF);
+
 std::string LangIF::GetLanguageStringById(int id) {
   if (id < 0 || id >= kFarmTextRows) throw Error("the farm text table has no row {}", id);
   return kFarmTexts[id][MultiLanguage::GetLangageId()];
+}
+
+void LangIF::Bind(Binder& bind) {
+  bind.Field("textId", id);
 }
 
 }  // namespace torvane

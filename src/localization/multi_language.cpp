@@ -2,10 +2,13 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/label.h"
 #include "localization/compiled_texts.h"
 #include "localization/language_choice.h"
 
 namespace torvane {
+
+TORVANE_COMPONENT(MultiLanguage);
 
 int MultiLanguage::GetLangageId() {
   return Index(CurrentGameLanguage()) + 1;
@@ -18,6 +21,11 @@ int MultiLanguage::GetDefaultLanguageId() {
 std::string MultiLanguage::GetLanguageStringById(int id) {
   if (id < 0 || id >= kMainTextRows) throw Error("the main text table has no row {}", id);
   return kMainTexts[id][GetLangageId()];
+}
+
+// In a layout, `id` is the node's own attribute.
+void MultiLanguage::Bind(Binder& bind) {
+  bind.Field("textId", id);
 }
 
 }  // namespace torvane

@@ -1,0 +1,218 @@
+#include "levels/generator.h"
+
+#include <map>
+
+#include "cardtable/rules/level_list.h"
+#include "engine/core/error.h"
+#include "levels/bot.h"
+#include "levels/dressing.h"
+#include "levels/lesson.h"
+#include "levels/level_check.h"
+#include "levels/solver.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kDressingsPerShape = 40;
+constexpr int kDealsCompared = 40;
+constexpr int kDealRounds = 20;
+constexpr int kRoughGames = 150;
+constexpr int kLeastHand = 6;
+constexpr int kMostHand = 48;
+constexpr int kEndlessHand = 80;
+constexpr int kMostLeftJokers = 3;
+/// A board that starts with fewer uncovered cards opens with a string of draws.
+constexpr int kLeastChoices = 4;
+constexpr float kCloseEnough = 0.01f;
+/// Keeps a level inside its band when other deals are sampled.
+constexpr float kBandMargin = 0.04f;
+/// A fixed deal must be winnable with this many hand cards unplayed: the cards that the run bar adds put off
+/// the ones a plan relies on, and people make mistakes.
+constexpr int kSpareCards = 2;
+/// Every card in a blue bonus card's reach doubles the time its proof takes.
+constexpr int kBlueBonusReach = 6;
+
+float WinRate(int number, LevelData level, int handCards, int games) {
+  level.handCardCount = handCards;
+  return Bot(number, level).PlayRandomDeals(games).WinRate();
+}
+
+/// Finds the size of hand pile that comes closest to the planned win rate. The first attempts at a level
+/// insist on a small one, which means a board that plays briskly.
+bool TuneHand(const LevelPlan& plan, LevelData& level, int attempt) {
+  const int cardCount = static_cast<int>(level.map.Cards().size());
+  const int mostHand = std::min(kMostHand, 18 + cardCount / 3 + attempt * attempt / 50);
+  // Most of a long hand pile goes on waiting for the last card or two. A joker ends that wait more
+  // pleasantly.
+  const bool mayAddJokers = plan.number > FirstLevelOf(Mechanic::LeftJoker) && !plan.introduces;
+  const int mostJokers = mayAddJokers ? std::min(kMostLeftJokers, (cardCount + attempt) / 18) : 0;
+  while (WinRate(plan.number, level, mostHand, kRoughGames) < plan.winRate) {
+    if (++level.bossCardCount > mostJokers) return false;
+  }
+
+  // Where more cards do not help, the board has dead ends, and buying five more would cheat the player.
+  constexpr float kLeastWithEndlessHand = 0.88f;
+  if (WinRate(plan.number, level, kEndlessHand, kRoughGames) < kLeastWithEndlessHand) return false;
+
+  int low = kLeastHand, high = mostHand;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (WinRate(plan.number, level, middle, kRoughGames) < plan.winRate) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+
+  // The rough search ends within a few cards of the answer.
+  float rate = WinRate(plan.number, level, low, kMeasuredGames);
+  const int step = rate < plan.winRate ? 1 : -1;
+  while (std::abs(rate - plan.winRate) > kCloseEnough && low >= kLeastHand && low <= kMostHand) {
+    const float next = WinRate(plan.number, level, low + step, kMeasuredGames);
+    if (step * (next - plan.winRate) > std::abs(rate - plan.winRate)) break;
+    rate = next;
+    low += step;
+  }
+  level.handCardCount = low;
+  const WinBand band = WinBandOf(plan.number);
+  return low <= kMostHand && rate >= band.least + kBandMargin && rate <= band.most - kBandMargin;
+}
+
+/// Deals from shuffled packs, which spreads the ranks more evenly than a random deal does.
+Deal ShuffleDeal(const LevelPlan& plan, const Board& board, RandomSource& random) {
+  std::vector<int> pack;
+  const auto next = [&] {
+    if (pack.empty()) {
+      for (int i = 0; i < 4 * kRankCount; ++i) pack.push_back(i % kRankCount);
+      random.Shuffle(pack);
+    }
+    const int rank = pack.back();
+    pack.pop_back();
+    return rank;
+  };
+  Deal deal;
+  for (const MapCellCode& card : board.cards) {
+    deal.fixedTableCrad.push_back(card.type == CardType::Joker ? kDealJoker : next());
+  }
+  std::vector<int>& hand = deal.fixedHandCrad;
+  for (int i = 0; i < board.handCardCount; ++i) hand.push_back(next());
+
+  const int firstHalf = plan.introduces ? 4 : board.handCardCount / 2 + 1;
+  if (plan.mechanics.contains(Mechanic::RedBonus)) hand[random.Range(2, firstHalf)] = kDealRedBonus;
+  if (plan.mechanics.contains(Mechanic::CandyBonus)) hand[random.Range(2, firstHalf)] = kDealCandyBonus;
+  if (plan.mechanics.contains(Mechanic::BlueBonus)) hand[random.Range(2, 4)] = kDealBlueBonus;
+  return deal;
+}
+
+/// A good deal never keeps the player drawing for long and, once the gentle levels are over, ends with the
+/// hand pile running low.
+float Dullness(const LevelPlan& plan, const BotRecord& record) {
+  if (plan.number <= kLastGentleLevel) return record.drySpell + 0.3f * record.draws;
+  if (plan.introduces) return record.drySpell;
+  if (IsHardLevel(plan.number)) return record.drySpell + 0.6f * record.handLeft + 4 * record.WinRate();
+  return record.drySpell + 0.5f * std::abs(record.handLeft - 4);
+}
+
+std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int visit, float leastRate,
+                             RandomSource& random) {
+  const Bot bot(plan.number, level);
+  const Board board(level);
+  LevelData shortHanded = level;
+  shortHanded.handCardCount -= kSpareCards;
+  const Board shortBoard(shortHanded);
+  const auto start = [&](const Deal& deal) -> std::optional<Position> {
+    Position position(shortBoard, deal, nullptr);
+    // Nobody likes to start a level by drawing, and a lesson should leave something to play.
+    if (position.Playable().Empty() || (visit == 1 && !PlayLesson(plan.number, position)))
+      return std::nullopt;
+    if (plan.number < kStreakLevel && position.Playable().Empty()) return std::nullopt;
+    return position;
+  };
+
+  for (int round = 0; round < kDealRounds; ++round) {
+    std::multimap<float, Deal> fair;
+    for (int i = 0; i < kDealsCompared * (plan.number <= kLastGentleLevel ? 10 : 1); ++i) {
+      Deal deal = ShuffleDeal(plan, board, random);
+      if (visit == 1) PrepareLesson(plan.number, deal, random);
+      if (!start(deal)) continue;
+      const BotRecord record = bot.PlayFixedDeal(deal, visit);
+      if (record.WinRate() >= leastRate) fair.emplace(Dullness(plan, record), deal);
+    }
+    for (const auto& [dullness, deal] : fair) {
+      if (ProveWinnable(*start(deal), kQuickSearch)) return deal;
+    }
+  }
+  return std::nullopt;
+}
+
+/// An ordinary pass earns two stars and about one in five earns three.
+int TargetScore(const BotRecord& record) {
+  const int target = std::min({record.ScoreAt(0.02f), record.ScoreAt(0.35f) * 10 / kStarTenths[1],
+                               record.ScoreAt(0.8f) * 10 / kStarTenths[2]});
+  return target / 100 * 100;
+}
+
+bool Finish(const LevelPlan& plan, LevelData& level, int attempt, RandomSource& random) {
+  if (!CheckBoard(level).empty()) return false;
+  const Board board(level);
+  const int choices = board.Uncovered(board.All()).Count();
+  if (choices < kLeastChoices) return false;
+  if (plan.mechanics.contains(Mechanic::BlueBonus) && choices > kBlueBonusReach) return false;
+  if (!TuneHand(plan, level, attempt)) return false;
+
+  const Bot bot(plan.number, level);
+  const BotRecord record = bot.PlayRandomDeals();
+  for (int visit = 1; visit <= FixedDealCount(plan.number); ++visit) {
+    const auto deal = FindDeal(plan, level, visit, record.WinRate(), random);
+    if (!deal) return false;
+    level.deals.push_back(*deal);
+  }
+  level.targetScore = TargetScore(record);
+  if (AlwaysPlaysFirstDeal(plan.number)) {
+    level.targetScore = std::min(level.targetScore, TargetScore(bot.PlayFixedDeal(level.deals.front(), 1)));
+  }
+  return std::ranges::includes(MechanicsOf(level), plan.mechanics);
+}
+
+const LevelData& ChooseCut(const Shape& shape, int cardCount, RandomSource& random) {
+  std::vector<int> misfits;
+  for (const LevelData& cut : shape.cuts) {
+    misfits.push_back(std::abs(static_cast<int>(cut.map.Cards().size()) - cardCount) + random.Range(0, 5));
+  }
+  return shape.cuts[std::ranges::min_element(misfits) - misfits.begin()];
+}
+
+std::optional<LevelFile> TryShape(const LevelPlan& plan, const Shape& shape,
+                                  const std::vector<LevelFile>& earlier, RandomSource& random) {
+  for (int attempt = 0; attempt < kDressingsPerShape; ++attempt) {
+    const auto dressed = DressBoard(ChooseCut(shape, plan.cardCount, random), plan, random);
+    if (!dressed) continue;
+    LevelFile level{plan.number, shape.name, *dressed};
+    if (CheckVariety(level, earlier).empty() && Finish(plan, level.data, attempt, random)) return level;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<LevelFile> GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
+                                      const std::function<void(const LevelFile&)>& onLevel) {
+  RandomSource seeds(seed);
+  Curve curve(shapes, seeds.Next());
+  std::vector<LevelFile> levels;
+  while (std::ssize(levels) < last) {
+    const LevelPlan plan = curve.PlanNext();
+    RandomSource random(seeds.Next());
+    for (const Shape* shape : plan.shapes) {
+      if (auto level = TryShape(plan, *shape, levels, random)) {
+        curve.Use(*shape);
+        onLevel(levels.emplace_back(std::move(*level)));
+        break;
+      }
+    }
+    if (std::ssize(levels) < plan.number) throw Error("no shape makes a sound level {}", plan.number);
+  }
+  return levels;
+}
+
+}  // namespace torvane

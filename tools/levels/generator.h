@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "levels/level_file.h"
+#include "levels/shape.h"
+
+namespace torvane {
+
+/// Makes levels 1 to `last`, the same ones for the same shapes and seed. `onLevel` hears of each when it is
+/// done. Throws an Error if a level cannot be made from any shape.
+std::vector<LevelFile> GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
+                                      const std::function<void(const LevelFile&)>& onLevel);
+
+}  // namespace torvane

@@ -1,0 +1,199 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <thread>
+
+#include "bake_levels/layout_key.h"
+#include "cardtable/rules/level_list.h"
+#include "cardtable/rules/level_reader.h"
+#include "engine/core/encrypt_data.h"
+#include "levels/bot.h"
+#include "levels/generator.h"
+#include "levels/level_check.h"
+#include "levels/mechanic.h"
+#include "levels/pictures.h"
+
+namespace torvane {
+namespace {
+
+struct Options {
+  std::string folder = TORVANE_ASSET_SOURCES "/levels";
+  std::string shapes = TORVANE_ASSET_SOURCES "/levels/shapes.txt";
+  std::string key;
+  std::string input;
+  std::string output;
+  std::string plot;
+  int first = 1;
+  int last = kLevelCount;
+  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::uint64_t seed = 1;
+  bool ofShapes = false;
+};
+
+/// Calls `work` with 0 to `count` - 1, on up to `jobs` threads.
+void InParallel(int jobs, int count, const std::function<void(int)>& work) {
+  std::atomic<int> next = 0;
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < jobs; ++i) {
+    threads.emplace_back([&] {
+      for (int index; (index = next++) < count;) work(index);
+    });
+  }
+}
+
+/// Throws one Error that names every level that cannot be read.
+std::vector<LevelFile> ReadLevels(const Options& options) {
+  std::vector<LevelFile> levels;
+  Faults faults;
+  for (int number = options.first; number <= options.last; ++number) {
+    try {
+      levels.push_back(LevelFile::Read(options.folder, number));
+    } catch (const Error& error) {
+      faults.push_back(fmt::format("level {}: {}", number, error.what()));
+    }
+  }
+  if (!faults.empty()) throw Error("{}", fmt::join(faults, "\n"));
+  return levels;
+}
+
+void Generate(const Options& options) {
+  const auto levels =
+      GenerateLevels(ReadShapes(options.shapes), options.seed, options.last, [&](const LevelFile& level) {
+        fmt::print(stderr, "[{}/{}] {}\n", level.number, options.last, level.shape);
+      });
+  for (const LevelFile& level : levels) {
+    if (level.number >= options.first) level.Write(options.folder);
+  }
+}
+
+void Check(const Options& options) {
+  const std::vector<LevelFile> levels = ReadLevels(options);
+  std::vector<Faults> faults(levels.size());
+  InParallel(options.jobs, std::ssize(levels), [&](int i) {
+    faults[i] = CheckLevel(levels[i].number, levels[i].data);
+    std::ranges::copy(CheckVariety(levels[i], levels), std::back_inserter(faults[i]));
+  });
+  int unsound = 0;
+  for (int i = 0; i < std::ssize(levels); ++i) {
+    for (const std::string& fault : faults[i]) fmt::print(stderr, "level {}: {}\n", levels[i].number, fault);
+    unsound += !faults[i].empty();
+  }
+  if (unsound > 0) throw Error("{} of {} levels are not sound", unsound, levels.size());
+  fmt::print("{} levels are sound\n", levels.size());
+}
+
+void Report(const Options& options) {
+  const std::vector<LevelFile> levels = ReadLevels(options);
+  std::vector<BotRecord> records(levels.size());
+  InParallel(options.jobs, std::ssize(levels),
+             [&](int i) { records[i] = Bot(levels[i].number, levels[i].data).PlayRandomDeals(); });
+
+  constexpr std::string_view kRow = "{:>5} {:<16} {:>5} {:>4} {:>4} {:>4} {:>6} {:>6}  {}\n";
+  fmt::print(kRow, "level", "shape", "cards", "hand", "gold", "win%", "target", "median", "mechanics");
+  std::vector<float> winRates;
+  for (int i = 0; i < std::ssize(levels); ++i) {
+    const auto& [number, shape, data] = levels[i];
+    std::vector<std::string_view> mechanics;
+    for (const Mechanic mechanic : MechanicsOf(data)) mechanics.push_back(EnumName(mechanic));
+    winRates.push_back(records[i].WinRate());
+    fmt::print(kRow, number, shape, data.map.Cards().size(), data.handCardCount, data.TargetCard(),
+               std::lround(100 * winRates.back()), data.targetScore, records[i].ScoreAt(0.5f),
+               fmt::join(mechanics, " "));
+  }
+  if (!options.plot.empty()) WriteFile(options.plot, DrawCurve(levels, winRates));
+}
+
+void Sheet(const Options& options) {
+  if (!options.ofShapes) return WriteFile(options.output, DrawSheet(ReadLevels(options)));
+  std::vector<LevelFile> cuts;
+  for (const Shape& shape : ReadShapes(options.shapes)) {
+    // Mirror images follow each other, and one of them is enough to judge by.
+    std::set<std::pair<int, int>> drawn;
+    for (const LevelData& cut : shape.cuts) {
+      const Board board(cut);
+      if (drawn.emplace(board.Size(), board.Uncovered(board.All()).Count()).second) {
+        cuts.push_back({board.Size(), fmt::format("{} x{}", shape.name, cut.mapScale), cut});
+      }
+    }
+  }
+  WriteFile(options.output, DrawSheet(cuts));
+}
+
+std::string KeyOf(const Options& options) {
+  return options.key.empty() ? ReadLayoutKey(TORVANE_ASSET_SOURCES "/settings.toml") : options.key;
+}
+
+void Emit(const Options& options, const std::string& text) {
+  if (options.output.empty()) return fmt::print("{}", text);
+  WriteFile(options.output, text);
+}
+
+void Encipher(const Options& options) {
+  const std::string xml = ReadFile(options.input);
+  // The game would drop a download that it cannot read without a word.
+  ParseLevel(xml);
+  Emit(options, EncryptData::EncryptString(xml, KeyOf(options)));
+}
+
+void Decipher(const Options& options) {
+  Emit(options, EncryptData::DecryptString(ReadFile(options.input), KeyOf(options)));
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  CLI::App app("Makes, checks and enciphers Torvane's levels. See docs/levels.md.");
+  app.require_subcommand(1);
+  const auto command = [&](const char* name, void (*run)(const Options&), const char* help) {
+    return app.add_subcommand(name, help)->callback([&options, run] {
+      if (options.first > options.last) throw Error("--first is beyond --last");
+      run(options);
+    });
+  };
+  CLI::App* generate = command("generate", Generate, "Make the levels anew from the shapes and a seed");
+  CLI::App* check = command("check", Check, "Check limits, looks, proofs and difficulty");
+  CLI::App* report = command("report", Report, "List each level's cards, mechanics and win rate");
+  CLI::App* sheet = command("sheet", Sheet, "Draw a contact sheet of the boards");
+  CLI::App* encipher = command("encipher", Encipher, "Turn a layout into the form the game reads");
+  CLI::App* decipher = command("decipher", Decipher, "Turn such a file back into XML");
+
+  for (CLI::App* sub : {generate, check, report, sheet}) {
+    sub->add_option("--dir", options.folder, "The folder of the layouts")->capture_default_str();
+    sub->add_option("--first", options.first, "The first level")->check(CLI::Range(1, kLevelCount));
+    sub->add_option("--last", options.last, "The last level")->check(CLI::Range(1, kLevelCount));
+  }
+  for (CLI::App* sub : {check, report}) {
+    sub->add_option("-j,--jobs", options.jobs, "Threads to use")->check(CLI::Range(1, 256));
+  }
+  for (CLI::App* sub : {encipher, decipher}) {
+    sub->add_option("input", options.input, "The file to read")->required();
+    sub->add_option("output", options.output, "The file to write; standard output without it");
+    sub->add_option("--layout-key", options.key,
+                    "Eight characters; by default the key of the game's settings");
+  }
+  generate->add_option("--seed", options.seed, "The same seed gives the same levels")->capture_default_str();
+  for (CLI::App* sub : {generate, sheet}) {
+    sub->add_option("--shapes", options.shapes, "The file of shapes")->capture_default_str();
+  }
+  report->add_option("--plot", options.plot, "Also draw the difficulty curve into this SVG file");
+  sheet->add_option("output", options.output, "The SVG file to write")->required();
+  sheet->add_flag("--bare", options.ofShapes,
+                  "Draw the shapes, with their card counts, instead of the levels");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const Error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace torvane
+
+int main(int argc, char** argv) {
+  return torvane::Run(argc, argv);
+}

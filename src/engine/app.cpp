@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/animated.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/app_local.h"
@@ -60,6 +61,7 @@ void App::Step(float seconds) {
   StepCalls();
   StepRoutines();
   StepTweens();
+  StepAnimations();
   // Once more, so that nothing shown during this frame is drawn before its start has filled it in.
   scene.RunStarts();
   scene.RunDestruction();

@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/core/log.h"
 #include "engine/platform_side.h"
+#include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_keys.h"
 #include "levels/level_data_manager.h"
@@ -52,6 +53,7 @@ void SystemPorting::SetCurrentLevel(int msg) {
 }
 
 void SystemPorting::BuyItem(int itemIndex) {
+  EnterPanel(PanelType::Wait);
   SendMesseageToAndroid(kMessageBuyItem + itemIndex);
 }
 

@@ -1,5 +1,7 @@
 #include "economy/counters/card_gold.h"
 
+#include "engine/scene/binder.h"
+#include "engine/ui/label.h"
 #include "frame/state/saved_int.h"
 
 namespace torvane {
@@ -16,6 +18,20 @@ int CardGold::Count() {
 void CardGold::SetCount(int value) {
   kGoldCards.Set(value);
   actionCardChanged->Raise();
+}
+
+TORVANE_COMPONENT(CardGold);
+
+void CardGold::Bind(Binder& bind) {
+  bind.Field("cardText", cardText);
+}
+
+void CardGold::OnWake() {
+  actionCardChanged->Listen(this, &CardGold::RefreshCOntent);
+}
+
+void CardGold::RefreshCOntent() {
+  cardText->SetText(Count());
 }
 
 }  // namespace torvane

@@ -18,6 +18,14 @@ class CardGold : public Component {
   static int Count();
   /// Takes any value: callers keep it at 0 or above.
   static void SetCount(int value);
+
+  void Bind(Binder& bind) override;
+  void OnWake() override;
+  void OnStart() override { RefreshCOntent(); }
+  void RefreshCOntent();
+
+ private:
+  Ref<Label> cardText;
 };
 
 }  // namespace torvane

@@ -13,4 +13,9 @@ std::string_view ToolSprite(BoosterType type) {
   return kSprites.at(Index(type));
 }
 
+std::string ToolName(BoosterType type) {
+  constexpr int kFirstNameId = 170;
+  return MultiLanguage::GetLanguageStringById(kFirstNameId + Index(type));
+}
+
 }  // namespace torvane

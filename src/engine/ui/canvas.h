@@ -30,6 +30,9 @@ class Group : public Component {
   void SetAlpha(float value) { alpha = value; }
   bool BlocksTaps() const { return blocksTaps; }
   void SetBlocksTaps(bool value) { blocksTaps = value; }
+  /// While it is not, taps still stop here but no button or scroll view within reacts.
+  bool Interactable() const { return interactable; }
+  void SetInteractable(bool value) { interactable = value; }
 
   void Bind(Binder& bind) override;
   void OnArrange(DrawScope& scope) override;
@@ -37,6 +40,7 @@ class Group : public Component {
  private:
   float alpha = 1;
   bool blocksTaps = true;
+  bool interactable = true;
 };
 
 /// Hides whatever of its node and all below it lies outside the node's rectangle, from taps too.

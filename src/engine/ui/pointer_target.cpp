@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_target.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
 
@@ -26,6 +27,9 @@ Node* NodeUnderPointer(Vec2 point) {
 }
 
 PointerTarget* TargetOf(const Node* node) {
+  for (const Node* above = node; above; above = above->Parent()) {
+    if (const auto* group = above->Get<Group>(); group && !group->Interactable()) return nullptr;
+  }
   for (; node; node = node->Parent()) {
     if (auto* target = node->Get<PointerTarget>(); target && target->IsLive()) return target;
   }

@@ -1,0 +1,68 @@
+#include "frame/shortcuts.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/node.h"
+#include "frame/panels/panel_manager.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/popups/popups.h"
+#include "frame/sound/audio_manager.h"
+#include "frame/state/data_manager.h"
+#include "localization/multi_language.h"
+
+namespace torvane {
+
+void PlayClick() {
+  PlaySound(SoundName::button_taped);
+}
+
+void PlaySound(SoundName sound) {
+  AudioManager::Instance().PlaySound(sound);
+}
+
+void PlayEffect(std::string_view clip) {
+  AudioManager::Instance().PlayEffect(clip);
+}
+
+std::string MainText(int id) {
+  return MultiLanguage::GetLanguageStringById(id);
+}
+
+void EnterPanel(PanelType type) {
+  PanelManager::Instance().EnterPanel(type);
+}
+
+void OpenPanel(UIPanelType type) {
+  UIManager::Instance().OpenPanel(type);
+}
+
+void ShowTip(std::string text) {
+  UITips::content = std::move(text);
+  OpenPanel(UIPanelType::UITips);
+}
+
+void ShowSuccess(UISuccessfullType picture, std::string title, std::string content) {
+  UISuccessful::type = picture;
+  UISuccessful::title = std::move(title);
+  UISuccessful::content = std::move(content);
+  OpenPanel(UIPanelType::UISuccessful);
+}
+
+void ShowReward(UISuccessfullType picture, int count, std::string_view item) {
+  constexpr int kCongratulations = 22;
+  constexpr int kYouHaveGot = 23;
+  ShowSuccess(picture, MainText(kCongratulations),
+              fmt::format("{} {} {}", MainText(kYouHaveGot), count, item));
+}
+
+bool SpendCoinsOrOpenShop(int price) {
+  if (DataManager::ChangeGoldCount(-price)) return true;
+  EnterPanel(PanelType::GoldShop);
+  return false;
+}
+
+void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
+  for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
+}
+
+}  // namespace torvane

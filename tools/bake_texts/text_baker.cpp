@@ -33,7 +33,7 @@ std::string Definition(std::string_view declaration, const std::vector<Row>& row
   return code + "};\n";
 }
 
-std::vector<Row> Table(const std::vector<TextBlock>& columns, int rowCount) {
+std::vector<Row> Table(const std::vector<SourceBlock>& columns, int rowCount) {
   std::vector<Row> rows = {{"id"}};
   rows[0].insert(rows[0].end(), kCodes.begin(), kCodes.end());
   std::vector<std::string> ids;
@@ -41,14 +41,14 @@ std::vector<Row> Table(const std::vector<TextBlock>& columns, int rowCount) {
     ids.push_back(std::to_string(id));
     rows.push_back({ids.back()});
   }
-  for (const TextBlock& column : columns) {
+  for (const SourceBlock& column : columns) {
     int id = 0;
     for (const auto& entry : column.Exactly(ids)) rows[++id].push_back(entry.text);
   }
   return rows;
 }
 
-std::set<char> Placeholders(const TextBlock::Entry& entry) {
+std::set<char> Placeholders(const SourceBlock::Entry& entry) {
   const std::string& text = entry.text;
   std::set<char> digits;
   for (size_t at = 0; (at = text.find_first_of("{}", at)) != std::string::npos; at += 3) {
@@ -69,9 +69,9 @@ bool IsKey(std::string_view name) {
 }  // namespace
 
 std::string BakeTables(const std::vector<TextSource>& languages) {
-  std::vector<TextBlock> main, farm;
+  std::vector<SourceBlock> main, farm;
   for (const TextSource& source : languages) {
-    const std::vector<TextBlock> blocks = ParseTextSource(source);
+    const std::vector<SourceBlock> blocks = ParseTextSource(source);
     if (blocks.size() != 2 || blocks[0].name != "main" || blocks[1].name != "farm") {
       throw Error("{}:1: expected the blocks [main] and [farm]", source.path);
     }
@@ -83,9 +83,9 @@ std::string BakeTables(const std::vector<TextSource>& languages) {
 }
 
 std::string BakePhrases(const std::vector<TextSource>& sources) {
-  std::map<std::string, TextBlock> phrases;
+  std::map<std::string, SourceBlock> phrases;
   for (const TextSource& source : sources) {
-    for (const TextBlock& block : ParseTextSource(source)) {
+    for (const SourceBlock& block : ParseTextSource(source)) {
       if (!IsKey(block.name)) throw Error("{}: the key '{}' is not in snake_case", block.where, block.name);
       const auto [first, isNew] = phrases.try_emplace(block.name, block);
       if (!isNew)

@@ -38,7 +38,7 @@ std::string Unescape(std::string_view written) {
 
 }  // namespace
 
-std::vector<TextBlock::Entry> TextBlock::Exactly(const std::vector<std::string>& labels) const {
+std::vector<SourceBlock::Entry> SourceBlock::Exactly(const std::vector<std::string>& labels) const {
   for (const auto& [label, entry] : entries) {
     if (std::ranges::find(labels, label) == labels.end()) {
       throw Error("{}: '{}' does not belong in [{}]", entry.where, label, name);
@@ -53,8 +53,8 @@ std::vector<TextBlock::Entry> TextBlock::Exactly(const std::vector<std::string>&
   return ordered;
 }
 
-std::vector<TextBlock> ParseTextSource(const TextSource& source) {
-  std::vector<TextBlock> blocks;
+std::vector<SourceBlock> ParseTextSource(const TextSource& source) {
+  std::vector<SourceBlock> blocks;
   int lineNumber = 0;
   for (std::string_view line : Split(source.content, '\n')) {
     const std::string where = fmt::format("{}:{}", source.path, ++lineNumber);
@@ -72,7 +72,7 @@ std::vector<TextBlock> ParseTextSource(const TextSource& source) {
     const std::string label(Trim(line.substr(0, colon)));
     const std::string_view written = Trim(line.substr(colon + 1));
     if (written.empty()) throw Error("{}: '{}' has no text", where, label);
-    if (!blocks.back().entries.try_emplace(label, TextBlock::Entry{Unescape(written), where}).second) {
+    if (!blocks.back().entries.try_emplace(label, SourceBlock::Entry{Unescape(written), where}).second) {
       throw Error("{}: '{}' is given twice", where, label);
     }
   }

@@ -13,7 +13,7 @@ struct TextSource {
 };
 
 /// A `[name]` line of a text source, and the `label: text` lines below it.
-struct TextBlock {
+struct SourceBlock {
   struct Entry {
     std::string text;
     std::string where;  ///< "file:line"
@@ -28,6 +28,6 @@ struct TextBlock {
 };
 
 /// Throws an Error that names the file and the line.
-std::vector<TextBlock> ParseTextSource(const TextSource& source);
+std::vector<SourceBlock> ParseTextSource(const TextSource& source);
 
 }  // namespace torvane

@@ -1,0 +1,153 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include "engine/core/error.h"
+#include "engine/core/guard.h"
+#include "engine/render/art_catalogue.h"
+#include "engine/render/draw_list.h"
+
+namespace torvane {
+namespace {
+
+/// Textures that the current frame draws stay even beyond this.
+constexpr size_t kMostResidentBytes = 72 << 20;
+/// As many as the padding between baked sprites allows.
+constexpr int kSmallerLevels = 2;
+/// Picks the level that is a little too large rather than the one that is a little too small.
+constexpr float kLevelBias = -0.55f;
+constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitsForDisplay) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl") return renderer;
+  const std::string why = SDL_GetError();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  throw Error("cannot draw with OpenGL: {}", why);
+}
+
+template <class Function>
+Function* GlFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+SDL_Rect Rounded(const Rect& rect) {
+  const glm::ivec2 from(rect.min + 0.5f), to(rect.max + 0.5f);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+void Copy(const Bitmap& bitmap, PixelBox box, SDL_Texture* texture) {
+  const SDL_Rect rect{box.x, box.y, box.width, box.height};
+  SDL_UpdateTexture(texture, &rect, &bitmap.At(box.x, box.y), bitmap.width * sizeof(Pixel));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
+    : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer) {}
+
+Vec2 Renderer::Pixels() const {
+  glm::ivec2 size(1);
+  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  return Vec2(std::max(1, size.x), std::max(1, size.y));
+}
+
+void Renderer::Draw(const DrawList& list) {
+  ++frame;
+  std::erase_if(residents, [](const auto& entry) { return entry.first.expired(); });
+  // First, so that making room for one batch's texture cannot drop that of a later batch.
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (const auto found = residents.find(batch.texture); found != residents.end()) found->second.lastFrame = frame;
+  }
+
+  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer.get());
+  for (const DrawList::Batch& batch : list.Batches()) {
+    SDL_Texture* texture = Fetch(*batch.texture);
+    const SDL_Rect clip = Rounded(batch.clip);
+    if (!texture || SDL_RectEmpty(&clip)) continue;
+    const int quadCount = static_cast<int>(batch.quads.size());
+    for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    const Vertex& first = batch.quads[0][0];
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.coordinates.x,
+                          sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
+  }
+  ArtCatalogue::ReleaseDecodedPage();
+}
+
+Bitmap Renderer::Read() const {
+  const glm::ivec2 size(Pixels());
+  Bitmap bitmap(size.x, size.y);
+  if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           size.x * sizeof(Pixel)) != 0) {
+    throw Error("cannot read the frame: {}", SDL_GetError());
+  }
+  return bitmap;
+}
+
+void Renderer::Present() {
+  SDL_RenderPresent(renderer.get());
+}
+
+SDL_Texture* Renderer::Fetch(Texture& texture) {
+  const auto [entry, fresh] = residents.try_emplace(texture.weak_from_this(), Resident{{nullptr, SDL_DestroyTexture}, 0, frame});
+  Resident& resident = entry->second;
+  if (fresh) RunGuarded([&] { Upload(texture, resident); });
+  for (const PixelBox box : std::exchange(texture.painted, {})) {
+    if (!fresh && resident.texture) Copy(texture.canvas, box, resident.texture.get());
+  }
+  return resident.texture.get();
+}
+
+void Renderer::Upload(Texture& texture, Resident& resident) {
+  const size_t fullBytes = sizeof(Pixel) * texture.width * texture.height;
+  const size_t bytes = texture.load ? fullBytes * 4 / 3 : fullBytes;
+  MakeRoom(bytes);
+  const std::shared_ptr<const Bitmap> loaded = texture.load ? texture.load() : nullptr;
+  resident.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           texture.width, texture.height));
+  if (!resident.texture) throw Error("cannot make a texture: {}", SDL_GetError());
+  resident.bytes = bytes;
+  SDL_SetTextureBlendMode(resident.texture.get(), PremultipliedBlend());
+  Copy(loaded ? *loaded : texture.canvas, {0, 0, texture.width, texture.height}, resident.texture.get());
+  if (loaded) AddSmallerLevels(resident.texture.get());
+}
+
+/// SDL has no mipmaps of its own, and without them an icon drawn at a fifth of its baked size is jagged.
+void Renderer::AddSmallerLevels(SDL_Texture* texture) {
+  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  if (auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap")) {
+    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+    generate(GL_TEXTURE_2D);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
+  SDL_GL_UnbindTexture(texture);
+}
+
+void Renderer::MakeRoom(size_t bytes) {
+  for (const auto& [source, resident] : residents) bytes += resident.bytes;
+  while (bytes > kMostResidentBytes) {
+    const auto oldest = std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (oldest->second.lastFrame == frame) return;
+    bytes -= oldest->second.bytes;
+    residents.erase(oldest);
+  }
+}
+
+}  // namespace torvane

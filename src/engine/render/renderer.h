@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace torvane {
+
+class DrawList;
+
+/// Draws lists into a window, and keeps on the graphics device the textures they used last.
+class Renderer {
+ public:
+  Renderer(SDL_Window* window, bool waitsForDisplay);
+
+  Vec2 Pixels() const;
+  void Draw(const DrawList& list);
+  /// What was drawn since the last Present.
+  Bitmap Read() const;
+  void Present();
+
+ private:
+  struct Resident {
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
+    size_t bytes;
+    unsigned lastFrame;
+  };
+
+  /// Null if its pixels cannot be had, which is reported once.
+  SDL_Texture* Fetch(Texture& texture);
+  void Upload(Texture& texture, Resident& resident);
+  void AddSmallerLevels(SDL_Texture* texture);
+  void MakeRoom(size_t bytes);
+
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents;
+  std::vector<int> indices;
+  unsigned frame = 0;
+};
+
+}  // namespace torvane

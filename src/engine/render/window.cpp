@@ -1,0 +1,141 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/app.h"
+#include "engine/core/error.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/view.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/input.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kMouseId = -1;
+constexpr float kDesktopShare = 0.9f;
+constexpr int kHiddenSleepMs = 100;
+/// Just under a sixtieth of a second: paces a driver that does not wait for the display.
+constexpr std::uint64_t kShortestFrameMs = 16;
+
+Vec2 SizeForDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kReferenceSize;
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / kReferenceSize;
+  return kReferenceSize * std::min(room.x, room.y);
+}
+
+SDL_Window* Open(const std::string& title, Vec2 size, Uint32 flags) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
+  if (!window) throw Error("cannot open a window: {}", SDL_GetError());
+  return window;
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (offscreen) {
+    // Nobody reads its events, so a signal must end the process instead of becoming one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
+  // Left to itself SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error("cannot open a display: no X11 or Wayland session was found");
+  }
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, Vec2 size)
+    : video(false),
+      window(Open(title, size.x > 0 ? size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+             SDL_DestroyWindow),
+      renderer(std::make_unique<Renderer>(window.get(), true)) {
+  // Keys are never text here, and a phone would show its keyboard.
+  SDL_StopTextInput();
+}
+
+Window::Window(Vec2 offscreenPixels)
+    : video(true),
+      window(Open("", offscreenPixels, 0), SDL_DestroyWindow),
+      renderer(std::make_unique<Renderer>(window.get(), false)) {}
+
+Window::~Window() = default;
+
+Vec2 Window::Pixels() const {
+  return renderer->Pixels();
+}
+
+bool Window::Hidden() const {
+  return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return Vec2(x, y) * Pixels() / Vec2(size);
+}
+
+void Window::PumpEvents() {
+  if (Hidden()) SDL_WaitEventTimeout(nullptr, kHiddenSleepMs);
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (View::Current().Pixels() != Pixels()) View::Current().Resize(Pixels());
+  if (paused != Hidden()) App::Current().SetPaused(paused = !paused);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  Input& input = Input::Current();
+  const auto fingerId = [&] { return static_cast<int>(event.tfinger.fingerId & SDL_MAX_SINT32); };
+  const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
+  switch (event.type) {
+    case SDL_QUIT: App::Current().RequestQuit(); break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.BackKey();
+      break;
+    }
+    // SDL itself releases a held button when the window loses the focus.
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(kMouseId, ToPixels(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(kMouseId, ToPixels(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) input.PointerMove(kMouseId, ToPixels(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: input.Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_FINGERDOWN: input.PointerDown(fingerId(), finger()); break;
+    case SDL_FINGERMOTION: input.PointerMove(fingerId(), finger()); break;
+    case SDL_FINGERUP: input.PointerUp(fingerId(), finger()); break;
+  }
+}
+
+void Window::Draw() {
+  if (Hidden()) return;
+  BuildDrawList(list);
+  renderer->Draw(list);
+  renderer->Present();
+  const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
+  if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
+  lastFrameTicks = SDL_GetTicks64();
+}
+
+Bitmap Window::Capture() {
+  BuildDrawList(list);
+  renderer->Draw(list);
+  return renderer->Read();
+}
+
+}  // namespace torvane

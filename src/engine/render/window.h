@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace torvane {
+
+class Renderer;
+
+/// Shows the running App and feeds it its input. At most one at a time; it may be made before the App.
+class Window {
+ public:
+  /// A `size` of 0 picks one that fits the desktop. Throws a one-line Error if there is no display.
+  Window(const std::string& title, Vec2 size);
+  /// One that needs no display, for Capture.
+  explicit Window(Vec2 offscreenPixels);
+  ~Window();
+
+  Vec2 Pixels() const;
+
+  /// Hands what has happened to Input, View and App. While the window is hidden it sleeps a little.
+  void PumpEvents();
+  /// Draws the scene, unless the window is hidden, and returns when the next frame is due.
+  void Draw();
+  /// Draws the scene and gives its pixels.
+  Bitmap Capture();
+
+ private:
+  struct Video {
+    explicit Video(bool offscreen);
+    ~Video();
+  };
+
+  bool Hidden() const;
+  void Handle(const SDL_Event& event);
+  Vec2 ToPixels(int x, int y) const;
+
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<Renderer> renderer;
+  DrawList list;
+  bool paused = false;
+  std::uint64_t lastFrameTicks = 0;
+};
+
+}  // namespace torvane

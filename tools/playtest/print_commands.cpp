@@ -3,6 +3,8 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/label.h"
 #include "playtest/command.h"
 #include "playtest/reach.h"
 #include "playtest/session.h"
@@ -45,6 +47,20 @@ std::string PrintButtons(Session&, const Arguments&) {
   return Dump(buttons);
 }
 
+std::string PrintTexts(Session&, const Arguments&) {
+  Json texts = Json::array();
+  for (const DrawItem& item : GraphicsInOrder()) {
+    auto* label = dynamic_cast<Label*>(item.graphic);
+    if (!label || label->Text().empty() || label->Alpha() <= 0) continue;
+    if (item.node->WorldTransform().Bounds(label->TextArea()).Intersection(item.clip).Empty()) continue;
+    texts.push_back({{"name", item.node->Name()},
+                     {"text", label->Text()},
+                     {"fits", label->Fits()},
+                     {"missingGlyphs", label->MissingGlyphs()}});
+  }
+  return Dump(texts);
+}
+
 std::string PrintPlatform(Session& session, const Arguments&) {
   Json calls = Json::array();
   for (const PlatformCall& call : std::exchange(session.platform.calls, {})) {
@@ -76,7 +92,7 @@ std::string PrintTree(Session&, const Arguments& arguments) {
 
 const Command kCommands[] = {
     {"print settings", PrintSettings}, {"print layouts", PrintLayouts}, {"print buttons", PrintButtons},
-    {"print platform", PrintPlatform}, {"print sounds", PrintSounds},   {"print tree", PrintTree},
+    {"print platform", PrintPlatform}, {"print sounds", PrintSounds},   {"print tree", PrintTree}, {"print texts", PrintTexts},
 };
 
 }  // namespace

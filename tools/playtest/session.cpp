@@ -8,6 +8,7 @@
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/net/web_fetcher.h"
+#include "engine/render/window.h"
 #include "engine/scene/view.h"
 #include "engine/ui/input.h"
 
@@ -109,6 +110,14 @@ void Session::PressBack() {
 void Session::Resize(Vec2 pixels) {
   options.windowPixels = pixels;
   if (app) View::Current().Resize(pixels);
+}
+
+Bitmap Session::Capture() {
+  if (!IsRunning()) throw Error("the app is not running");
+  const Vec2 pixels = View::Current().Pixels();
+  if (window && window->Pixels() != pixels) window.reset();
+  if (!window) window = std::make_unique<Window>(pixels);
+  return window->Capture();
 }
 
 void Session::ThrowCaughtErrors() {

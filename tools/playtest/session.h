@@ -13,6 +13,9 @@
 
 namespace torvane {
 
+class Window;
+struct Bitmap;
+
 /// A platform side that only takes notes.
 class RecordingPlatform final : public PlatformSide {
  public:
@@ -51,6 +54,8 @@ class Session {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void PressBack();
   void Resize(Vec2 pixels);
+  /// Draws the current frame.
+  Bitmap Capture();
 
   /// Throws for the exceptions that the engine has caught, and the sounds it missed, since the last call.
   void ThrowCaughtErrors();
@@ -70,6 +75,7 @@ class Session {
   std::unique_ptr<SettingsStore> store;
   std::unique_ptr<WebFetcher> web;
   std::unique_ptr<App> app;
+  std::unique_ptr<Window> window;
   unsigned launches = 0;
 };
 

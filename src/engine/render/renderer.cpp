@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/render/art_catalogue.h"

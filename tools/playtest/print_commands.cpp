@@ -92,7 +92,8 @@ std::string PrintTree(Session&, const Arguments& arguments) {
 
 const Command kCommands[] = {
     {"print settings", PrintSettings}, {"print layouts", PrintLayouts}, {"print buttons", PrintButtons},
-    {"print platform", PrintPlatform}, {"print sounds", PrintSounds},   {"print tree", PrintTree}, {"print texts", PrintTexts},
+    {"print platform", PrintPlatform}, {"print sounds", PrintSounds},   {"print tree", PrintTree},
+    {"print texts", PrintTexts},
 };
 
 }  // namespace

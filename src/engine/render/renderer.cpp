@@ -22,8 +22,9 @@ constexpr float kLevelBias = -0.55f;
 constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
 
 SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitsForDisplay) {
@@ -32,7 +33,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitsForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_RendererInfo info;
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl") return renderer;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl")
+    return renderer;
   const std::string why = SDL_GetError();
   if (renderer) SDL_DestroyRenderer(renderer);
   throw Error("cannot draw with OpenGL: {}", why);
@@ -69,7 +71,8 @@ void Renderer::Draw(const DrawList& list) {
   std::erase_if(residents, [](const auto& entry) { return entry.first.expired(); });
   // First, so that making room for one batch's texture cannot drop that of a later batch.
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (const auto found = residents.find(batch.texture); found != residents.end()) found->second.lastFrame = frame;
+    if (const auto found = residents.find(batch.texture); found != residents.end())
+      found->second.lastFrame = frame;
   }
 
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -85,8 +88,9 @@ void Renderer::Draw(const DrawList& list) {
     const Vertex& first = batch.quads[0][0];
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.coordinates.x,
-                          sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                          &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount,
+                          sizeof(int));
   }
   ArtCatalogue::ReleaseDecodedPage();
 }
@@ -106,7 +110,8 @@ void Renderer::Present() {
 }
 
 SDL_Texture* Renderer::Fetch(Texture& texture) {
-  const auto [entry, fresh] = residents.try_emplace(texture.weak_from_this(), Resident{{nullptr, SDL_DestroyTexture}, 0, frame});
+  const auto [entry, fresh] =
+      residents.try_emplace(texture.weak_from_this(), Resident{{nullptr, SDL_DestroyTexture}, 0, frame});
   Resident& resident = entry->second;
   if (fresh) RunGuarded([&] { Upload(texture, resident); });
   for (const PixelBox box : std::exchange(texture.painted, {})) {
@@ -145,7 +150,8 @@ void Renderer::AddSmallerLevels(SDL_Texture* texture) {
 void Renderer::MakeRoom(size_t bytes) {
   for (const auto& [source, resident] : residents) bytes += resident.bytes;
   while (bytes > kMostResidentBytes) {
-    const auto oldest = std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    const auto oldest =
+        std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (oldest->second.lastFrame == frame) return;
     bytes -= oldest->second.bytes;
     residents.erase(oldest);

@@ -26,8 +26,9 @@ Vec2 SizeForDesktop() {
 }
 
 SDL_Window* Open(const std::string& title, Vec2 size, Uint32 flags) {
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
   if (!window) throw Error("cannot open a window: {}", SDL_GetError());
   return window;
 }
@@ -59,8 +60,9 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vec2 size)
     : video(false),
-      window(Open(title, size.x > 0 ? size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-             SDL_DestroyWindow),
+      window(
+          Open(title, size.x > 0 ? size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          SDL_DestroyWindow),
       renderer(std::make_unique<Renderer>(window.get(), true)) {
   // Keys are never text here, and a phone would show its keyboard.
   SDL_StopTextInput();
@@ -107,15 +109,20 @@ void Window::Handle(const SDL_Event& event) {
     }
     // SDL itself releases a held button when the window loses the focus.
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(kMouseId, ToPixels(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.PointerDown(kMouseId, ToPixels(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(kMouseId, ToPixels(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.PointerUp(kMouseId, ToPixels(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) input.PointerMove(kMouseId, ToPixels(event.motion.x, event.motion.y));
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        input.PointerMove(kMouseId, ToPixels(event.motion.x, event.motion.y));
       break;
-    case SDL_MOUSEWHEEL: input.Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+      input.Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN: input.PointerDown(fingerId(), finger()); break;
     case SDL_FINGERMOTION: input.PointerMove(fingerId(), finger()); break;
     case SDL_FINGERUP: input.PointerUp(fingerId(), finger()); break;

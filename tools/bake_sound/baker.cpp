@@ -35,7 +35,7 @@ Baker::Baker(Score score, std::string soundFont) : score(std::move(score)), orch
 }
 
 Wave Baker::Bake(const std::string& name) {
-  const Clip& clip = score.at(name);
+  const ScoredClip& clip = score.at(name);
   Wave wave = DryMix(name);
   if (wave.empty()) throw Error("{}: {} is silent", clip.place, name);
   AddRoom(wave, clip.room);
@@ -55,7 +55,7 @@ Wave Baker::Bake(const std::string& name) {
 }
 
 std::string Baker::Recipe(const std::string& name) const {
-  const Clip& clip = score.at(name);
+  const ScoredClip& clip = score.at(name);
   std::string recipe = clip.text;
   for (const Layer& layer : clip.layers) {
     if (const auto* reuse = std::get_if<Reuse>(&layer.source)) recipe += Recipe(reuse->name);

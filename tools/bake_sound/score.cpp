@@ -142,13 +142,13 @@ Layer ParseLayer(WordList words, const std::string& place) {
   return layer;
 }
 
-Clip& BeginClip(WordList words, const std::string& place, Score& score) {
+ScoredClip& BeginClip(WordList words, const std::string& place, Score& score) {
   constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
   if (words.size() < 2 || words[1].find_first_not_of(kNameLetters) != std::string_view::npos) {
     throw Error("expected a name of letters, digits and underscores");
   }
   Options options(words.subspan(2));
-  Clip clip{.place = place, .baked = words[0] == "clip"};
+  ScoredClip clip{.place = place, .baked = words[0] == "clip"};
   if (clip.baked) {
     clip.loudness = options.Take("loudness", -21.0f, -32.0f, -15.0f);
     clip.scale = options.Take("scale", 1.0f, 0.1f, 10.0f);
@@ -161,7 +161,7 @@ Clip& BeginClip(WordList words, const std::string& place, Score& score) {
   return entry->second;
 }
 
-void CheckUsesOf(const Score& score, const Clip& clip, std::size_t depth) {
+void CheckUsesOf(const Score& score, const ScoredClip& clip, std::size_t depth) {
   for (const Layer& layer : clip.layers) {
     const auto* reuse = std::get_if<Reuse>(&layer.source);
     if (!reuse) continue;
@@ -174,7 +174,7 @@ void CheckUsesOf(const Score& score, const Clip& clip, std::size_t depth) {
 }  // namespace
 
 void ParseScore(const std::string& path, std::string_view text, Score& score) {
-  Clip* clip = nullptr;
+  ScoredClip* clip = nullptr;
   int lineNumber = 0;
   for (const std::string_view line : Split(text, '\n')) {
     const std::string place = fmt::format("{}:{}", path, ++lineNumber);

@@ -64,7 +64,7 @@ struct Layer {
   float scatter = 0;
 };
 
-struct Clip {
+struct ScoredClip {
   std::string place;
   /// False for a part, which is only there for other clips to use.
   bool baked = true;
@@ -78,7 +78,7 @@ struct Clip {
   std::string text;
 };
 
-using Score = std::map<std::string, Clip>;
+using Score = std::map<std::string, ScoredClip>;
 
 /// Adds the clips of one file, in the notation of docs/sound.md. Throws an Error naming file and line.
 void ParseScore(const std::string& path, std::string_view text, Score& score);

@@ -14,6 +14,10 @@ std::string LangIF::GetLanguageStringById(int id) {
   return kFarmTexts[id][MultiLanguage::GetLangageId()];
 }
 
+void LangIF::SetFont(Label& textContent) {
+  MultiLanguage::SetFont(textContent);
+}
+
 void LangIF::Bind(Binder& bind) {
   bind.Field("textId", id);
 }

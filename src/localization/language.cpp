@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
+#include "frame/scene_mngr.h"
 #include "localization/language_choice.h"
 
 namespace torvane {
@@ -20,6 +21,10 @@ void Language::OnBuilt() {
 
 std::string Language::CurrentText() const {
   return textValue.at(Index(CurrentGameLanguage())) + s;
+}
+
+void Language::ChooseFont(Label& label) const {
+  if (const SceneMngr* scene = SceneMngr::TryInstance()) label.SetFont(scene->fontDefalut);
 }
 
 }  // namespace torvane

@@ -21,6 +21,7 @@ class Language : public LocalizedText {
 
  private:
   std::string CurrentText() const override;
+  void ChooseFont(Label& label) const override;
 };
 
 }  // namespace torvane

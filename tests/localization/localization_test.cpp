@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
+#include "frame/scene_mngr.h"
 #include "localization/compiled_texts.h"
 #include "localization/lang_if.h"
 #include "localization/language_new.h"
@@ -136,6 +137,30 @@ TEST_F(Localization, LanguageNewSavesItsOwnNumber) {
     LanguageNew::Init();
     EXPECT_EQ(*LanguageNew::currentLanguage, number) << locale;
   }
+}
+
+TEST_F(GameTest, SixLanguagesGetTheSecondFont) {
+  Play("launch");
+  Label& label = Scene::Current().Root().AddChild("Text").Add<Label>();
+  std::vector<std::string_view> second;
+  for (const GameLanguage language : EnumValues<GameLanguage>()) {
+    Settings().SetString(kLanguageKey, EnumName(language));
+    MultiLanguage::SetFont(label);
+    if (label.Font() == SceneMngr::Instance().fontChinese) second.push_back(EnumName(language));
+  }
+  EXPECT_THAT(second,
+              testing::ElementsAre("Portuguese", "Arabic", "Japanese", "Korean", "Indian", "Russian"));
+}
+
+TEST_F(GameTest, TheChooserSavesBeforeItRaisesBothEvents) {
+  Play("launch");
+  const Object owner;
+  std::vector<std::string> events;
+  MultiLanguage::languageChangeAction->Listen(
+      &owner, [&] { events.push_back(MultiLanguage::GetLanguageStringById(0)); });
+  LanguageNew::languageChangeAction->Listen(&owner, [&] { events.push_back("confirmed"); });
+  Play("open Language\nwait 1\ntap Language_es\ndoubletap Done\nwait 1");
+  EXPECT_THAT(events, testing::ElementsAre("en", "es", "confirmed"));
 }
 
 }  // namespace

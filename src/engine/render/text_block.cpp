@@ -49,15 +49,22 @@ bool IsDevanagari(gunichar c) {
   return c >= 0x900 && c <= 0x97F;
 }
 
+bool IsHangul(gunichar c) {
+  return c >= 0xAC00 && c <= 0xD7AF;
+}
+
+bool IsIdeographic(gunichar c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 /// The family for a letter that the game's own font lacks, or has only for some of its script or only in
 /// its Japanese form; otherwise null.
 const char* FallbackFamily(gunichar c, std::string_view language) {
   if (c >= 0x370 && c <= 0x52F) return "Noto Sans";
   if (IsArabic(c)) return "Noto Sans Arabic";
   if (IsDevanagari(c)) return "Noto Sans Devanagari";
-  if (c >= 0xAC00 && c <= 0xD7AF) return "Noto Sans CJK KR";
-  const bool ideographic = (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-  if (!ideographic) return nullptr;
+  if (IsHangul(c)) return "Noto Sans CJK KR";
+  if (!IsIdeographic(c)) return nullptr;
   if (language.starts_with("ko")) return "Noto Sans CJK KR";
   if (!language.starts_with("zh")) return nullptr;
   return language.ends_with("CN") || language.ends_with("cn") ? "Noto Sans CJK SC" : "Noto Sans CJK TC";
@@ -87,6 +94,7 @@ class Shaper {
     block.size = Extent() * block.fontSize;
     block.lineCount = pango_layout_get_line_count(layout);
     block.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+    block.dense = dense;
     CollectGlyphs(block);
     return block;
   }
@@ -105,12 +113,16 @@ class Shaper {
     for (const char* at = text; *at; at = g_utf8_next_char(at)) {
       const gunichar c = g_utf8_get_char(at);
       if (IsArabic(c) || IsDevanagari(c)) pitch = request.lineSpacing * kTallScriptSpacing;
-      if (const char* family = FallbackFamily(c, request.language)) {
-        PangoAttribute* attribute = pango_attr_family_new(family);
+      dense = dense || IsIdeographic(c) || IsHangul(c) || IsDevanagari(c);
+      const auto apply = [&](PangoAttribute* attribute) {
         attribute->start_index = at - text;
         attribute->end_index = g_utf8_next_char(at) - text;
         pango_attr_list_change(list, attribute);
-      }
+      };
+      if (const char* family = FallbackFamily(c, request.language)) apply(pango_attr_family_new(family));
+      // At the weights of the game's lettering, the strokes of an ideograph would run together.
+      if (IsIdeographic(c) && request.weight > PANGO_WEIGHT_SEMIBOLD)
+        apply(pango_attr_weight_new(PANGO_WEIGHT_SEMIBOLD));
     }
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
@@ -181,6 +193,7 @@ class Shaper {
   const TextRequest& request;
   PangoLayout* layout = SharedLayout();
   float pitch;
+  bool dense = false;
 };
 
 }  // namespace

@@ -62,6 +62,8 @@ struct TextBlock {
   int lineCount = 0;
   int missingGlyphs = 0;
   bool fits = true;
+  /// It has letters whose strokes lie too close together to be thickened.
+  bool dense = false;
   /// Different for every block of the process.
   int serial = 0;
 };

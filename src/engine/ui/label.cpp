@@ -136,13 +136,14 @@ void Label::Draw(DrawList& list) {
   const bool tinted = !outlined && !gradient;
   const Color top = tinted ? kWhite : GetColor().WithAlpha(1);
   const float shrunk = size / request.fontSize;
-  const TextPaint paint{.scale = std::min(PaintScale(list), kLargestPixelSize / size),
-                        .top = Pixel::From(top),
-                        .bottom = Pixel::From(gradient.value_or(top)),
-                        .outline = Pixel::From(outline),
-                        .outlineWidth = OutlineWidth(size),
-                        .embolden = embolden ? *embolden * shrunk : outlined * kEmboldenShare * size,
-                        .drop = outlineDrop ? *outlineDrop * shrunk : kDropShare * size};
+  const TextPaint paint{
+      .scale = std::min(PaintScale(list), kLargestPixelSize / size),
+      .top = Pixel::From(top),
+      .bottom = Pixel::From(gradient.value_or(top)),
+      .outline = Pixel::From(outline),
+      .outlineWidth = OutlineWidth(size),
+      .embolden = embolden ? *embolden * shrunk : (outlined && !block->dense) * kEmboldenShare * size,
+      .drop = outlineDrop ? *outlineDrop * shrunk : kDropShare * size};
   if (paint != picturePaint || picture.page.expired()) {
     picture = TextPicture::For(*block, paint);
     picturePaint = paint;

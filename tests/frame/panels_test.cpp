@@ -103,7 +103,8 @@ TEST_F(Panels, CleanUpEndsEverythingOfAForgottenPanel) {
 }
 
 TEST_F(Panels, TableTapsWaitForTheLastPanel) {
-  Play("open CardTable\nwait 8\nkey back\nopen Help\nkey back");
+  SceneMngr::Instance().GotoSceneGame();
+  Play("wait 8\nkey back\nopen Help\nkey back");
   EXPECT_FALSE(GameManager::Instance().canTouch);
   Play("key back");
   EXPECT_TRUE(GameManager::Instance().canTouch);

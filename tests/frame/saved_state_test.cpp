@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "economy/shops/extra_coins.h"
+#include "farm/idle_farm_model.h"
 #include "frame/state/data_manager.h"
 #include "frame/utility.h"
 #include "levels/level_data_manager.h"
@@ -62,6 +63,7 @@ TEST_F(SavedState, AFreshInstallIsSetUpOnce) {
           expect JackpotFreeTimes 1
           expect Language Chinese)");
   EXPECT_EQ(DataManager::GetMyVersion(), 5);
+  EXPECT_EQ(IdleFarmModel::Instance().GetCash(0).GetRealString(), BigNum(10.0f).GetRealString());
   for (int tool = 0; tool < kToolCount; ++tool) EXPECT_TRUE(DataManager::IsToolLocked(tool));
 
   const auto before = session.Store().All();

@@ -10,6 +10,7 @@
 #include "economy/shops/extra_coins.h"
 #include "engine/app.h"
 #include "engine/storage/settings_store.h"
+#include "farm/idle_farm_model.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/state/saved_keys.h"
 #include "frame/utility.h"
@@ -61,6 +62,7 @@ constexpr int kDone = 100;
 constexpr int kOldCoinWorth = 10;
 constexpr float kSaveVersion = 5;
 constexpr int kFirstUndos = 2;
+constexpr float kFirstSeeds = 10;
 constexpr int kFirstSaleOffPack = 29;
 constexpr int kFirstPurchaseCoins = 150;
 constexpr int kDailyTasks = 3;
@@ -101,6 +103,7 @@ void DataManager::DataInitialize() {
 void DataManager::GiveFarmStartGift() {
   if (kFarmInit.Get() == kDone) return;
   kFarmInit.Set(kDone);
+  IdleFarmModel::Instance().ChangeCash(0, BigNum(kFirstSeeds));
   CardGold::SetCount(1);
 }
 

@@ -15,22 +15,27 @@ Rect Mapped(const Rect& part, const Rect& from, const Rect& to) {
   return {to.min + (part.min - from.min) * scale, to.min + (part.max - from.min) * scale};
 }
 
-/// The four cuts along one axis, in the sprite and where it is drawn.
-struct Cuts {
-  std::array<float, 4> source;
-  std::array<float, 4> target;
+/// An end or the middle of one axis, in the sprite and where it is drawn.
+struct Band {
+  float sourceFrom, sourceTo;
+  float from, to;
 };
 
-Cuts CutAxis(const SpriteData& sprite, const Rect& area, int axis, float before, float after, float scale) {
+std::array<Band, 3> Bands(const SpriteData& sprite, const Rect& area, int axis, float before, float after,
+                          float scale) {
   const float length = sprite.size[axis];
   const float room = area.Size()[axis];
   // A bar that is shorter than its two ends squeezes them.
   scale = before + after > 0 ? std::min(scale, room / (before + after)) : room / length;
   const float first = std::min(0.0f, sprite.ink.min[axis]);
   const float last = std::max(length, sprite.ink.max[axis]);
-  return {{first, before, length - after, last},
-          {area.min[axis] + first * scale, area.min[axis] + before * scale, area.max[axis] - after * scale,
-           area.max[axis] + (last - length) * scale}};
+  const float from = area.min[axis] + before * scale;
+  const float to = area.max[axis] - after * scale;
+  // A narrow middle is cut short: squeezed, it would be drawn from a blurrier level than the ends.
+  const float spare = std::max(0.0f, length - before - after - (to - from) / scale) / 2;
+  return {{{first, before, area.min[axis] + first * scale, from},
+           {before + spare, length - after - spare, from, to},
+           {length - after, last, to, area.max[axis] + (last - length) * scale}}};
 }
 
 /// The part of a convex polygon that lies to the side of a line through `origin` that `normal` points to.
@@ -70,12 +75,10 @@ void SpriteBrush::Stretch(const Rect& area) {
 }
 
 void SpriteBrush::Slice(const Rect& area, float cornerScale) {
-  const Cuts x = CutAxis(sprite, area, 0, sprite.slice.left, sprite.slice.right, cornerScale);
-  const Cuts y = CutAxis(sprite, area, 1, sprite.slice.bottom, sprite.slice.top, cornerScale);
-  for (int row = 0; row < 3; ++row) {
-    for (int i = 0; i < 3; ++i) {
-      Patch({{x.source[i], y.source[row]}, {x.source[i + 1], y.source[row + 1]}},
-            {{x.target[i], y.target[row]}, {x.target[i + 1], y.target[row + 1]}});
+  const auto columns = Bands(sprite, area, 0, sprite.slice.left, sprite.slice.right, cornerScale);
+  for (const Band& y : Bands(sprite, area, 1, sprite.slice.bottom, sprite.slice.top, cornerScale)) {
+    for (const Band& x : columns) {
+      Patch({{x.sourceFrom, y.sourceFrom}, {x.sourceTo, y.sourceTo}}, {{x.from, y.from}, {x.to, y.to}});
     }
   }
 }

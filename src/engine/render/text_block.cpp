@@ -178,11 +178,13 @@ class Shaper {
       for (GSList* link = line->runs; link; link = link->next) {
         const auto* run = static_cast<PangoGlyphItem*>(link->data);
         PangoFont* font = run->item->analysis.font;
+        const int script = run->item->analysis.script;
+        const bool dense = script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HANGUL;
         for (int i = 0; font && i < run->glyphs->num_glyphs; ++i) {
           const PangoGlyphInfo& info = run->glyphs->glyphs[i];
           const Vec2 offset = Vec2(info.geometry.x_offset, info.geometry.y_offset) / kPangoEm;
           if (info.glyph != PANGO_GLYPH_EMPTY) {
-            block.glyphs.push_back({Kept(font), info.glyph, Vec2(x, baseline) + offset, baseline});
+            block.glyphs.push_back({Kept(font), info.glyph, Vec2(x, baseline) + offset, baseline, dense});
           }
           x += info.geometry.width / kPangoEm;
         }

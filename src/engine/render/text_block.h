@@ -48,6 +48,8 @@ struct TextBlock {
     /// On the baseline, in font sizes from the block's top left, y down.
     Vec2 place;
     float baseline;
+    /// Its strokes lie so close that it must not be made bolder.
+    bool dense;
   };
 
   /// Equal requests share one block.

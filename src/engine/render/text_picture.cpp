@@ -22,11 +22,16 @@ struct Stamp {
   int baseline;
 };
 
-void AddStamps(const TextBlock& block, float scale, float stroke, float drop, std::vector<Stamp>& stamps) {
+enum class Coat { Outline, LowerOutline, Letters };
+
+void AddStamps(const TextBlock& block, const TextPaint& paint, Coat coat, std::vector<Stamp>& stamps) {
+  const float scale = paint.scale;
+  const float drop = coat == Coat::LowerOutline ? paint.drop : 0;
   const float fontSize = block.fontSize * scale;
   for (const TextBlock::Glyph& glyph : block.glyphs) {
     const float x = std::floor(glyph.place.x * fontSize);
     const int phase = static_cast<int>((glyph.place.x * fontSize - x) * GlyphMask::kPhases);
+    const float stroke = coat != Coat::Letters ? paint.outlineWidth : glyph.dense ? 0 : paint.embolden;
     auto mask = GlyphMask::For(glyph, fontSize, stroke * scale, phase);
     if (mask->cover.empty()) continue;
     const int y = static_cast<int>(std::round(glyph.place.y * fontSize) + std::round(drop * scale));
@@ -96,11 +101,11 @@ class TextAtlas {
   TextPicture Draw(const TextBlock& block, const TextPaint& paint) {
     std::vector<Stamp> stamps;
     if (paint.outline.a > 0) {
-      AddStamps(block, paint.scale, paint.outlineWidth, 0, stamps);
-      if (paint.drop != 0) AddStamps(block, paint.scale, paint.outlineWidth, paint.drop, stamps);
+      AddStamps(block, paint, Coat::Outline, stamps);
+      if (paint.drop != 0) AddStamps(block, paint, Coat::LowerOutline, stamps);
     }
     const size_t outlineCount = stamps.size();
-    AddStamps(block, paint.scale, paint.embolden, 0, stamps);
+    AddStamps(block, paint, Coat::Letters, stamps);
 
     const PixelBox ink = BoxAround(stamps);
     const PixelBox box = Reserve(ink.width, ink.height);

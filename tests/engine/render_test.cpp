@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/render/art_catalogue.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/scene/view.h"
+#include "support/game_test.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+class RenderTest : public EngineTest {
+ protected:
+  Node& Screen(std::string_view children) {
+    return Build(fmt::format(R"(<Canvas screen="true">{}</Canvas>)", children));
+  }
+
+  static Pixel At(const Bitmap& frame, int x, int y) { return frame.At(360 + x, 640 - y); }
+
+  static std::string TapAt(float x, float y) {
+    const Node* node = NodeUnderPointer(Vec2(x, y) / kUnitsPerWorld);
+    return node ? node->Name() : "";
+  }
+
+  size_t BatchCount() {
+    BuildDrawList(list);
+    return list.Batches().size();
+  }
+
+  DrawList list;
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenDepthThenTree) {
+  Screen(R"(<Canvas layer="Panel"><Image name="panel"/><Image name="raised" component="Canvas" order="1"/>
+              <Image name="panelLater"/></Canvas>
+            <SpriteRenderer name="near" layer="Card" at="0 0 -1"><Image name="onNear"/></SpriteRenderer>
+            <SpriteRenderer name="far" layer="Card" at="0 0 1"/>
+            <SpriteRenderer name="ordered" layer="Card" order="1" at="0 0 5"/>
+            <Image name="first" at="0 0 -9"/><Image name="second"/>
+            <Image active="false"/><Image enabled="false"/><Group alpha="0"><Image/></Group>)");
+  std::vector<std::string> names;
+  for (const DrawItem& item : GraphicsInOrder()) names.push_back(item.node->Name());
+  EXPECT_THAT(names, ElementsAre("first", "second", "far", "near", "onNear", "ordered", "panel", "panelLater", "raised"));
+}
+
+TEST_F(RenderTest, TapsFollowWhatIsDrawnInFront) {
+  Screen(R"(<Button name="raised" component="Canvas" layer="Tip" at="0 300" size="100 100"/>
+            <Button name="covered" size="100 100"/>
+            <Image name="mask" stretch="both" alpha="0" catchesTaps="true"/>
+            <Image name="decoration" stretch="both"/>
+            <Clip at="0 -300" size="100 100"><Button name="clipped" size="400 400"/></Clip>
+            <Group blocksTaps="false"><Button name="ghost" size="100 100"/></Group>)");
+  EXPECT_EQ(TapAt(0, 300), "raised");
+  EXPECT_EQ(TapAt(0, 0), "mask");
+  EXPECT_EQ(TapAt(0, -300), "clipped");
+  EXPECT_EQ(TapAt(100, -300), "mask");
+}
+
+TEST_F(RenderTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
+  Node& apart = Screen(R"(<Repeat count="5"><Image sprite="card_face" at="0 {i * 220 - 440}"><Label text="7"/></Image></Repeat>
+                          <Image at="2000 0" size="100 100"/>)");
+  EXPECT_EQ(BatchCount(), 2u);
+  apart.SetActive(false);
+  Screen(R"(<Repeat count="2"><Image sprite="card_face"><Label text="7"/></Image></Repeat>)");
+  EXPECT_EQ(BatchCount(), 4u);
+}
+
+TEST_F(RenderTest, BlendsClipsAndFills) {
+  Screen(R"(<Image stretch="both" color="#00F"/>
+            <Image at="-200 400" size="100 100" color="#F00" additive="true"/>
+            <Group alpha="0.5"><Image at="0 400" size="100 100" color="#F00"/></Group>
+            <Clip at="200 400" size="50 50"><Image size="100 100" color="#F00"/></Clip>
+            <Image size="100 100" color="#F00" fill="radial" fillAmount="0.75"/>
+            <Image at="200 0" size="100 100" color="#F00" fill="vertical" fillAmount="0.3" fillReversed="true"/>
+            <Image at="0 -400" sprite="button_green" grey="true"/>)");
+  const Bitmap frame = session.Capture();
+  EXPECT_EQ(At(frame, -200, 400), (Pixel{255, 0, 255, 255}));
+  EXPECT_NEAR(At(frame, 0, 400).r, 128, 1);
+  EXPECT_NEAR(At(frame, 0, 400).b, 128, 1);
+  const struct {
+    int x, y;
+    Pixel expected;
+  } cases[] = {{200, 420, kRed}, {200, 430, kBlue}, {40, 40, kRed},   {40, -40, kRed},
+               {-40, -40, kRed}, {-40, 40, kBlue},  {200, 25, kRed}, {200, 15, kBlue}};
+  for (const auto& [x, y, expected] : cases) EXPECT_EQ(At(frame, x, y), expected) << x << ' ' << y;
+  const Pixel grey = At(frame, 0, -400);
+  EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r > 80);
+}
+
+TEST_F(RenderTest, SlicedImagesKeepTheirCorners) {
+  Screen(R"(<Image stretch="both" color="#00F"/>
+            <Image sprite="button_green" pivot="bottom-left" at="-300 200"/>
+            <Image sprite="button_green" pivot="bottom-left" at="-300 0" size="600 150"/>)");
+  const Bitmap frame = session.Capture();
+  for (int i = 0; i < 40; ++i) EXPECT_NEAR(At(frame, -300 + i, 200 + i).g, At(frame, -300 + i, i).g, 3) << i;
+}
+
+TEST_F(RenderTest, LabelsWrapThenShrinkThenSayTheyDoNotFit) {
+  auto& label = Screen(R"(<Label fontSize="30" size="200 80"/>)").Child(0).Need<Label>();
+  label.SetText("Two lines are room enough");
+  EXPECT_EQ(label.ShownFontSize(), 30);
+  EXPECT_GT(label.TextArea().Size().y, 60);
+
+  label.SetText("Unaussprechlichkeiten");
+  EXPECT_TRUE(label.Fits());
+  EXPECT_LT(label.ShownFontSize(), 30);
+  EXPECT_NEAR(label.TextArea().Size().x, 200, 1);
+
+  label.SetText(std::string(80, 'W'));
+  EXPECT_FALSE(label.Fits());
+}
+
+TEST_F(RenderTest, FittedLabelsSizeTheirNodeAtOnce) {
+  auto& label = Screen(R"(<Label text="1" fitWidth="true" maxWidth="200" size="0 40"/>)").Child(0).Need<Label>();
+  const float oneDigit = label.GetNode().Size().x;
+  label.SetText(111);
+  EXPECT_NEAR(label.GetNode().Size().x, 3 * oneDigit, 1);
+  label.SetText("1111111111111111");
+  EXPECT_NEAR(label.GetNode().Size().x, 200, 1);
+}
+
+TEST_F(RenderTest, EveryScriptHasItsGlyphs) {
+  auto& label = Screen("<Label/>").Child(0).Need<Label>();
+  for (const char* text : {"مستوى", "स्तर", "Уровень", "Επίπεδο", "レベル完了", "關卡", "레벨", "őűțşİłß"}) {
+    label.SetText(text);
+    EXPECT_EQ(label.MissingGlyphs(), 0) << text;
+  }
+  label.SetText("a\U0010FFFD");
+  EXPECT_EQ(label.MissingGlyphs(), 1);
+  label.SetText("broken \xFF");
+  EXPECT_EQ(BatchCount(), 1u);
+}
+
+TEST_F(RenderTest, UnchangedTextIsNotLaidOutAgainAndOutlivesItsPage) {
+  Node& screen = Screen(R"(<Label text="Steady" outline="#000" at="0 300"/><Label fontSize="150" at="0 -300"/>)");
+  const Bitmap before = session.Capture();
+  auto& counter = screen.Child(1).Need<Label>();
+  const int layouts = TextBlock::LayoutCount();
+  constexpr int kChanges = 600;
+  for (int i = 0; i < kChanges; ++i) {
+    counter.SetText(7'000'000 + i);
+    screen.Child(0).Need<Label>().SetText("Steady");
+    BuildDrawList(list);
+  }
+  EXPECT_EQ(TextBlock::LayoutCount() - layouts, kChanges);
+  counter.SetActive(false);
+  EXPECT_TRUE(session.Capture().pixels == before.pixels);
+}
+
+TEST_F(RenderTest, BakedArtHasUniqueNamesAndPartsKeepTheirPlace) {
+  EXPECT_THAT(ArtCatalogue::Current().Clashes(), testing::IsEmpty());
+  EXPECT_THROW(Sprite::Named("no_such_sprite"), Error);
+  const Sprite hat = Sprite::Named("mascot.hat");
+  EXPECT_EQ(hat.Size(), Sprite::Named("mascot").Size());
+  EXPECT_GT(hat.Data().ink.min.y, hat.Size().y / 2);
+  EXPECT_TRUE(hat.Data().ink.Contains(hat.Pivot() * hat.Size()));
+}
+
+TEST_F(RenderTest, PicturesFromOutsideAreBounded) {
+  const std::string path = App::Current().GetServices().dataDir + "/picture.png";
+  const auto png = [&](int width, int height) {
+    Bitmap(width, height, {255, 0, 0, 128}).SavePng(path);
+    return ReadFile(path);
+  };
+  const Sprite sprite = Sprite::FromBytes(png(30, 20));
+  EXPECT_EQ(sprite.Size(), Vec2(30, 20));
+  EXPECT_EQ(sprite.Data().texture->load()->At(0, 0), (Pixel{128, 0, 0, 128}));
+
+  const std::string hugeJpeg("\xFF\xD8\xFF\xE0\0\2\xFF\xC0\0\x11\x08\xFF\xFF\xFF\xFF", 15);
+  const std::pair<std::string, const char*> cases[] = {{png(1, 2049), "2048 pixels"},
+                                                       {hugeJpeg, "2048 pixels"},
+                                                       {png(30, 20).substr(0, 40), "damaged"},
+                                                       {"<svg/>", "not a PNG"},
+                                                       {"", "not a PNG"}};
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Sprite::FromBytes(bad.first); }, testing::ThrowsMessage<Error>(HasSubstr(bad.second)));
+  }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -37,7 +37,8 @@ class Stage {
       Frame();
     }
     state.counters["batches"] = static_cast<double>(list.Batches().size());
-    state.counters["layouts"] = {1.0 * (TextBlock::LayoutCount() - layouts), benchmark::Counter::kAvgIterations};
+    state.counters["layouts"] = {1.0 * (TextBlock::LayoutCount() - layouts),
+                                 benchmark::Counter::kAvgIterations};
   }
 
  private:
@@ -90,7 +91,8 @@ BENCHMARK(HundredCards)->Unit(benchmark::kMillisecond);
 void UnchangedText(benchmark::State& state) {
   Stage stage;
   std::vector<Label*> labels;
-  for (int i = 0; i < 100; ++i) labels.push_back(&AddText(stage.Cell(i, 5, {140, 56}), "Level " + std::to_string(i)));
+  for (int i = 0; i < 100; ++i)
+    labels.push_back(&AddText(stage.Cell(i, 5, {140, 56}), "Level " + std::to_string(i)));
   stage.Run(state, [&] {
     for (Label* label : labels) label->SetText(std::string(label->Text()));
   });

@@ -3,11 +3,11 @@
 #include "engine/core/files.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
-#include "engine/scene/view.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -50,7 +50,8 @@ TEST_F(RenderTest, DrawsByLayerThenOrderThenDepthThenTree) {
             <Image active="false"/><Image enabled="false"/><Group alpha="0"><Image/></Group>)");
   std::vector<std::string> names;
   for (const DrawItem& item : GraphicsInOrder()) names.push_back(item.node->Name());
-  EXPECT_THAT(names, ElementsAre("first", "second", "far", "near", "onNear", "ordered", "panel", "panelLater", "raised"));
+  EXPECT_THAT(names, ElementsAre("first", "second", "far", "near", "onNear", "ordered", "panel", "panelLater",
+                                 "raised"));
 }
 
 TEST_F(RenderTest, TapsFollowWhatIsDrawnInFront) {
@@ -67,7 +68,8 @@ TEST_F(RenderTest, TapsFollowWhatIsDrawnInFront) {
 }
 
 TEST_F(RenderTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
-  Node& apart = Screen(R"(<Repeat count="5"><Image sprite="card_face" at="0 {i * 220 - 440}"><Label text="7"/></Image></Repeat>
+  Node& apart = Screen(
+      R"(<Repeat count="5"><Image sprite="card_face" at="0 {i * 220 - 440}"><Label text="7"/></Image></Repeat>
                           <Image at="2000 0" size="100 100"/>)");
   EXPECT_EQ(BatchCount(), 2u);
   apart.SetActive(false);
@@ -90,7 +92,7 @@ TEST_F(RenderTest, BlendsClipsAndFills) {
   const struct {
     int x, y;
     Pixel expected;
-  } cases[] = {{200, 420, kRed}, {200, 430, kBlue}, {40, 40, kRed},   {40, -40, kRed},
+  } cases[] = {{200, 420, kRed}, {200, 430, kBlue}, {40, 40, kRed},  {40, -40, kRed},
                {-40, -40, kRed}, {-40, 40, kBlue},  {200, 25, kRed}, {200, 15, kBlue}};
   for (const auto& [x, y, expected] : cases) EXPECT_EQ(At(frame, x, y), expected) << x << ' ' << y;
   const Pixel grey = At(frame, 0, -400);
@@ -121,7 +123,8 @@ TEST_F(RenderTest, LabelsWrapThenShrinkThenSayTheyDoNotFit) {
 }
 
 TEST_F(RenderTest, FittedLabelsSizeTheirNodeAtOnce) {
-  auto& label = Screen(R"(<Label text="1" fitWidth="true" maxWidth="200" size="0 40"/>)").Child(0).Need<Label>();
+  auto& label =
+      Screen(R"(<Label text="1" fitWidth="true" maxWidth="200" size="0 40"/>)").Child(0).Need<Label>();
   const float oneDigit = label.GetNode().Size().x;
   label.SetText(111);
   EXPECT_NEAR(label.GetNode().Size().x, 3 * oneDigit, 1);
@@ -142,7 +145,8 @@ TEST_F(RenderTest, EveryScriptHasItsGlyphs) {
 }
 
 TEST_F(RenderTest, UnchangedTextIsNotLaidOutAgainAndOutlivesItsPage) {
-  Node& screen = Screen(R"(<Label text="Steady" outline="#000" at="0 300"/><Label fontSize="150" at="0 -300"/>)");
+  Node& screen =
+      Screen(R"(<Label text="Steady" outline="#000" at="0 300"/><Label fontSize="150" at="0 -300"/>)");
   const Bitmap before = session.Capture();
   auto& counter = screen.Child(1).Need<Label>();
   const int layouts = TextBlock::LayoutCount();

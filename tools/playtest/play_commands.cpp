@@ -78,15 +78,10 @@ void Resize(Session& session, const Arguments& arguments) {
   session.Resize(PixelAt(arguments, 0));
 }
 
-void Open(Session& session, const Arguments& arguments) {
-  Instantiate(arguments.At(0), Scene::Current().Find("Interface"));
-  session.Frame();
-}
-
 const Command kCommands[] = {
     {"launch", Launch},       {"quit", Quit},   {"wait", Wait},     {"tap", Tap},
     {"doubletap", DoubleTap}, {"drag", Drag},   {"wheel", Wheel},   {"key back", Back},
-    {"notify", Notify},       {"clock", Clock}, {"resize", Resize}, {"open", Open},
+    {"notify", Notify},       {"clock", Clock}, {"resize", Resize},
 };
 
 }  // namespace

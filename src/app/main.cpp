@@ -1,0 +1,78 @@
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "app/environment.h"
+#include "app/program_settings.h"
+#include "engine/app.h"
+#include "engine/audio/mixer_sound_output.h"
+#include "engine/core/error.h"
+#include "engine/core/guard.h"
+#include "engine/net/web_fetcher.h"
+#include "engine/render/window.h"
+#include "engine/storage/settings_store.h"
+#include "engine/time/date_time.h"
+#include "host/absent_platform.h"
+
+namespace torvane {
+namespace {
+
+void RunFrames(App& app, Window& window) {
+  using Clock = std::chrono::steady_clock;
+  for (auto lastFrame = Clock::now(); !app.QuitRequested();) {
+    window.PumpEvents();
+    const auto now = Clock::now();
+    app.Step(std::chrono::duration<float>(now - lastFrame).count());
+    lastFrame = now;
+    window.Draw();
+    // They are in the log already.
+    TakeCaughtErrors();
+  }
+}
+
+void Play(const ProgramSettings& settings) {
+  const std::string assetDir = FindAssetDir();
+  const std::string dataDir = settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
+  SettingsStore store(dataDir);
+  Window window("Torvane", settings.windowPixels);
+  MixerSoundOutput sound(assetDir + "/sounds");
+  SystemClock clock;
+  const auto web = settings.MakeFetcher(clock);
+  AbsentPlatform platform;
+
+  App app({.settings = store,
+           .clock = clock,
+           .web = *web,
+           .sound = sound,
+           .platform = platform,
+           .seed = std::random_device()(),
+           .assetDir = assetDir,
+           .dataDir = dataDir,
+           .deviceLocale = DeviceLocale(),
+           .windowPixels = window.Pixels(),
+           .layoutKey = settings.layoutKey,
+           .farmKey = settings.farmKey});
+  app.Launch("Scene");
+  RunFrames(app, window);
+  if (!store.Commit()) throw Error("the latest progress is lost: {}", store.CommitFailure());
+}
+
+}  // namespace
+}  // namespace torvane
+
+int main(int argc, char** argv) {
+  // A dropped connection or a file size limit is to fail one call, not to end the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    torvane::ProgramSettings settings;
+    if (!torvane::ReadProgramSettings(argc, argv, settings)) return 0;
+    torvane::SetLogLevel(settings.logLevel);
+    torvane::Play(settings);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "torvane: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+#include "app/environment.h"
+#include "app/program_settings.h"
+#include "engine/audio/mixer_sound_output.h"
+#include "engine/core/files.h"
+#include "support/game_test.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+
+using ProgramTest = GameTest;
+
+TEST_F(ProgramTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheShippedValues) {
+  const std::string file = session.options.dataDir + "/mine.toml";
+  WriteFile(file, "server = \"none\"\nsize = \"400x800\"\n");
+  const char* arguments[] = {"torvane", "--size", "360x640", "--config", file.c_str()};
+  ProgramSettings settings;
+  ASSERT_TRUE(ReadProgramSettings(std::size(arguments), arguments, settings));
+  EXPECT_EQ(settings.windowPixels, Vec2(360, 640));
+  EXPECT_EQ(settings.server, "none");
+  EXPECT_EQ(settings.layoutKey, "Torvane1");
+}
+
+TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
+  const std::string folder = session.options.dataDir;
+  WriteFile(folder + "/typo.toml", "sever = \"none\"\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--colour", "--colour"},
+      {"--size 720", "--size"},
+      {"--server ftp://host", "--server"},
+      {"--layout-key short", "--layout-key"},
+      {"--platform phone", "--platform"},
+      {"--config missing.toml", "missing.toml"},
+      {"--config typo.toml", "sever"},
+      {"--data-dir typo.toml/save", "data folder"},
+      {"--data-dir .", "another running game"},
+      {"--data-dir fresh", "display"},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    const std::string command = fmt::format("cd '{}' && timeout 20 env -i '{}/../../bin/torvane' {} 2>told",
+                                            folder, FindAssetDir(), arguments);
+    const int status = std::system(command.c_str());
+    const std::string told = ReadFile(folder + "/told");
+    EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
+    EXPECT_THAT(told, HasSubstr(expected));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+  }
+}
+
+TEST_F(ProgramTest, TheSpeakersAmplifyQuietClipsAndNeverClip) {
+  // SDL's disk driver writes what the speakers would get.
+  const std::string recording = session.options.dataDir + "/speakers.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "2", 1);
+  const auto peak = [&](float volume, int copies) {
+    {
+      MixerSoundOutput speakers(FindAssetDir() + "/sounds");
+      for (int i = 0; i < copies; ++i) EXPECT_TRUE(speakers.PlayOneShot("Knife", volume));
+      constexpr size_t kTwoSeconds = 2 * 44100 * 2 * sizeof(float);
+      for (const size_t start = ReadFile(recording).size();
+           ReadFile(recording).size() < start + kTwoSeconds;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    const std::string bytes = ReadFile(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(-lowest, highest);
+  };
+  EXPECT_NEAR(peak(10, 1) / peak(1, 1), 10, 2);
+  EXPECT_LT(peak(10, 60), 1);
+}
+
+TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSaveUntilTheyTapTheNotice) {
+  const std::string folder = session.options.dataDir + "/damaged";
+  WriteFile(folder + "/save.db", "These bytes were never a save.");
+  SessionOptions options;
+  options.dataDir = folder;
+  Session damaged(options);
+  damaged.Launch();
+  const Node& notice = Scene::Current().Find("SaveNoticeBanner");
+  damaged.Wait(5);
+  EXPECT_TRUE(notice.IsActive());
+  RunCommand(damaged, "tap SaveNoticeBanner");
+  EXPECT_FALSE(notice.IsActive());
+}
+
+}  // namespace
+}  // namespace torvane

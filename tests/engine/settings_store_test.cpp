@@ -1,0 +1,145 @@
+#include "engine/storage/settings_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SettingsStoreTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(mkdtemp(folder.data()), nullptr); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::string folder = testing::TempDir() + "torvane-XXXXXX";
+};
+
+TEST_F(SettingsStoreTest, KeepsWhatWasCommittedWithItsType) {
+  const std::string awkward("12\0'; --", 8);
+  {
+    SettingsStore store(folder);
+    store.SetInt("int", INT32_MIN);
+    store.SetFloat("whole float", 5);
+    store.SetFloat("float", 0.1f);
+    store.SetFloat("nan", NAN);
+    store.SetString(awkward, awkward);
+    store.SetString("empty", "");
+    store.SetInt("deleted", 1);
+    ASSERT_TRUE(store.Commit());
+    store.DeleteKey("deleted");
+    ASSERT_TRUE(store.Commit());
+    store.SetInt("uncommitted", 1);
+  }
+  const SettingsStore store(folder);
+  EXPECT_EQ(store.GetInt("int"), INT32_MIN);
+  EXPECT_EQ(store.GetFloat("whole float"), 5);
+  EXPECT_EQ(store.GetInt("whole float", -1), -1);
+  EXPECT_EQ(store.GetFloat("float"), 0.1f);
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+  EXPECT_EQ(store.GetString(awkward), awkward);
+  EXPECT_EQ(store.GetString("empty", "fallback"), "");
+  EXPECT_FALSE(store.HasKey("deleted") || store.HasKey("uncommitted"));
+}
+
+TEST_F(SettingsStoreTest, RefusesASaveInUseAndAFolderThatCannotBeMade) {
+  const SettingsStore first(folder);
+  EXPECT_THAT([&] { SettingsStore second(folder); }, ThrowsMessage<Error>(HasSubstr("another running game")));
+  EXPECT_THAT([&] { SettingsStore below(folder + "/save.db/x"); },
+              ThrowsMessage<Error>(HasSubstr("save.db/x")));
+}
+
+TEST_F(SettingsStoreTest, KeepsEveryDamagedFileAsideUnchanged) {
+  {
+    SettingsStore store(folder);
+    for (int i = 0; i < 1000; ++i) store.SetInt(fmt::format("LevelStar{}", i), i);
+    store.Commit();
+  }
+  const std::string sound = ReadFile(folder + "/save.db");
+  const std::vector<std::string> wrecks = {"not a database at all", sound.substr(0, sound.size() / 2),
+                                           std::string(sound).replace(8192, 64, 64, '\xff')};
+  std::vector<std::string> keptAs;
+  for (const std::string& wreck : wrecks) {
+    WriteFile(folder + "/save.db", wreck);
+    SettingsStore store(folder);
+    EXPECT_TRUE(store.All().empty());
+    keptAs.push_back(store.DamagedFile());
+    store.SetInt("Gold", 7);
+    EXPECT_TRUE(store.Commit());
+  }
+  for (size_t i = 0; i < wrecks.size(); ++i) EXPECT_TRUE(TryReadFile(keptAs[i]) == wrecks[i]) << i;
+  EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 7);
+}
+
+TEST_F(SettingsStoreTest, TriesAgainOnceTheDiskHasRoom) {
+  {
+    SettingsStore store(folder);
+    store.SetInt("Gold", 35);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = store.Commit();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    std::clearerr(stderr);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(store.CommitFailure(), HasSubstr("save.db"));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.CommitFailure(), "");
+  }
+  EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 35);
+}
+
+TEST_F(SettingsStoreTest, AKilledWriterLeavesWholeFramesOnly) {
+  constexpr int kKeys = 40;
+  const auto text = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
+  RandomSource random(1);
+  int lastFrame = 0;
+  for (int round = 0; round < 60 || (lastFrame == 0 && round < 600); ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      [&]() noexcept {
+        SettingsStore store(folder);
+        for (int frame = store.GetInt("frame") + 1;; ++frame) {
+          store.SetInt("frame", frame);
+          for (int key = 0; key < kKeys; ++key) store.SetString(std::to_string(key), text(frame));
+          store.Commit();
+        }
+      }();
+    }
+    // The first rounds are short enough to strike while the file is being made.
+    usleep(random.Range(0, 500 * (round + 1)));
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    const SettingsStore store(folder);
+    ASSERT_EQ(store.DamagedFile(), "");
+    const int frame = store.GetInt("frame");
+    ASSERT_GE(frame, lastFrame);
+    for (int key = 0; key < kKeys; ++key)
+      ASSERT_EQ(store.GetString(std::to_string(key), text(0)), text(frame));
+    lastFrame = frame;
+  }
+  EXPECT_GT(lastFrame, 0);
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/core/files.h"
+#include "engine/net/curl_fetcher.h"
+#include "engine/net/fetch.h"
+#include "frame/state/data_manager.h"
+#include "frame/time_manager.h"
+#include "support/game_test.h"
+
+namespace torvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kTimePage = "/game_config/get_config.php";
+constexpr const char* kLevel3Page = "/game_data/119/maps/Level003.txt";
+
+/// A real HTTP server on loopback, which the game under test is pointed at.
+class ContentServerTest : public GameTest {
+ protected:
+  ContentServerTest() {
+    server.Get("/stall", [this](const auto&, auto&) {
+      while (!ending) std::this_thread::sleep_for(5ms);
+    });
+    server.Get("/to-file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard lock(mutex);
+      requests.push_back(request.target);
+      response.status = pages.contains(request.path) ? 200 : 503;
+      response.set_content(pages.contains(request.path) ? pages[request.path] : "Sorry", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    session.options.server = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+
+  ~ContentServerTest() override { StopServer(); }
+
+  void StopServer() {
+    if (ending.exchange(true)) return;
+    server.stop();
+    thread.join();
+  }
+
+  void Serve(const std::string& path, const std::string& body) {
+    const std::lock_guard lock(mutex);
+    pages[path] = body;
+  }
+
+  std::vector<std::string> TakeRequests() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(requests, {});
+  }
+
+  /// Lets every request end without moving the game's time by more than a frame.
+  void Settle() {
+    WebFetcher& web = App::Current().GetServices().web;
+    for (; web.Busy(); std::this_thread::sleep_for(1ms)) web.Poll();
+    session.Frame();
+  }
+
+  void Launch() {
+    if (session.IsRunning()) session.Quit();
+    session.Launch();
+    TimeManager::Create();
+    Settle();
+  }
+
+  WebReply Get(const std::string& address, int timeoutMilliseconds = 20'000) {
+    CurlFetcher web(session.options.server, {.maxBytes = 1000, .timeoutMilliseconds = timeoutMilliseconds});
+    WebReply reply{.error = "never called back"};
+    web.Get(address, [&](const WebReply& answer) { reply = answer; });
+    for (; web.Busy(); std::this_thread::sleep_for(1ms)) web.Poll();
+    return reply;
+  }
+
+ private:
+  httplib::Server server;
+  std::thread thread;
+  std::atomic<bool> ending = false;
+  std::mutex mutex;
+  std::map<std::string, std::string> pages;
+  std::vector<std::string> requests;
+};
+
+TEST_F(ContentServerTest, EveryWayAFetchCanFailEndsInAnError) {
+  Serve("/full", std::string(1000, '\0'));
+  Serve("/oversized", std::string(1001, 'x'));
+  EXPECT_EQ(Get("/full").body, std::string(1000, '\0'));
+  EXPECT_THAT(Get("/oversized").error, HasSubstr("too large"));
+  EXPECT_THAT(Get("/missing").error, HasSubstr("503"));
+  EXPECT_EQ(Get("/missing").body, "");
+  EXPECT_THAT(Get("/stall", 100).error, HasSubstr("Timeout"));
+  EXPECT_THAT(Get("file:///etc/passwd").error, HasSubstr("protocol"));
+  EXPECT_THAT(Get("/to-file").error, HasSubstr("protocol"));
+  StopServer();
+  EXPECT_THAT(Get("/full").error, HasSubstr("connect"));
+}
+
+TEST_F(ContentServerTest, AReplyToAnOwnerThatHasEndedIsDropped) {
+  session.StartEmpty();
+  auto gone = std::make_unique<Owner>();
+  const Owner staying;
+  std::string called;
+  FetchThen(gone.get(), "/a", [&](const WebReply&) { called += "gone"; });
+  FetchThen(&staying, "/b", [&](const WebReply&) { called += "staying"; });
+  gone.reset();
+  Settle();
+  EXPECT_EQ(called, "staying");
+}
+
+TEST_F(ContentServerTest, StartUpKeepsOnlyASoundLayoutAndAllowsVideosWhateverTheReply) {
+  Play("launch\nquit\nset open_level_count int 3\nset Language string Greek");
+  Serve(kLevel3Page, "<html>Please sign in to this network</html>");
+  Launch();
+  const auto asked = TakeRequests();
+  EXPECT_THAT(asked, Contains("/ad/get_ad_config.php?package=143&lang=el"));
+  EXPECT_THAT(asked, Contains(kLevel3Page));
+  EXPECT_EQ(*DataManager::showFullAdLevel, 1);
+  EXPECT_TRUE(DataManager::mapData->empty());
+
+  const std::string layout = ReadFile(AssetPath("Map/Level001.txt"));
+  Serve(kLevel3Page, layout);
+  Launch();
+  EXPECT_EQ((*DataManager::mapData)[3], layout);
+
+  Owner panel;
+  for (const int level : {0, 3, 501}) panel.StartRoutine(DataManager::LoadMap(level));
+  EXPECT_FALSE(App::Current().GetServices().web.Busy());
+}
+
+TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMoves) {
+  Serve(kTimePage, "2019-05-01 12:00:00*other*text");
+  Play("clock 2019-05-01 12:00:30");
+  Launch();
+  EXPECT_NEAR(TimeManager::PhoneTimeNetTimeDelta(), 30, 0.1);
+  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2019-05-01 12:00:30");
+
+  Serve(kTimePage, "2019-05-03 08:00:00");
+  Play("clock 2019-05-04 08:00:00");
+  Launch();
+  session.Wait(2);
+  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2019-05-03 08:00:32");
+}
+
+TEST_F(ContentServerTest, TheTimeIsAskedForEveryMinuteUntilSomeReplyComes) {
+  const auto asksWithin = [&](float seconds) {
+    TakeRequests();
+    session.Wait(seconds);
+    Settle();
+    return std::ranges::count(TakeRequests(), kServerTimePath);
+  };
+  Launch();
+  EXPECT_EQ(asksWithin(59), 0);
+  Serve(kTimePage, "2019-02-30 12:00:00");
+  EXPECT_EQ(asksWithin(2), 1);
+  EXPECT_EQ(asksWithin(61), 0);
+  EXPECT_FALSE(TimeManager::Instance().isNetworkTimeReady);
+}
+
+using AppClockTest = GameTest;
+
+TEST_F(AppClockTest, IsReadyOutOfTheBoxButNotWithoutAServer) {
+  for (const std::string server : {"", "none"}) {
+    session.options.server = server;
+    session.Launch();
+    const TimeManager& clock = TimeManager::Instance();
+    session.Wait(1);
+    EXPECT_EQ(clock.isNetworkTimeReady, server.empty());
+    EXPECT_NEAR((clock.dateTime - session.clock.Now()).TotalSeconds(), 0, 0.1);
+    session.Quit();
+  }
+}
+
+TEST_F(AppClockTest, TicksOnceForEachWholeSecond) {
+  session.StartEmpty();
+  int frame = 0;
+  std::vector<int> tickedAt;
+  TimeManager::secondPassed->Listen(&TimeManager::Instance(), [&] { tickedAt.push_back(frame); });
+  for (frame = 1; frame <= 10; ++frame) App::Current().Step(0.3f);
+  EXPECT_EQ(tickedAt, std::vector({4, 7, 10}));
+}
+
+TEST(DateTimeTest, FollowsTheCalendarAndSurvivesAnyNumber) {
+  EXPECT_EQ(DateTime::Parse("1970-01-01 00:00:00")->TicksText(), "621355968000000000");
+  const DateTime moment = *DateTime::Parse("2020-12-31-9 23:59:59:5 more");
+  EXPECT_EQ(moment.DayOfYear(), 366);
+  EXPECT_EQ(moment.AddSeconds(1).ToString(), "2021-01-01 00:00:00");
+  EXPECT_EQ((moment - moment.Date()).WholeSeconds(), kSecondsPerDay - 1);
+  EXPECT_EQ(moment.AddDays(1e30).Year(), 9999);
+  EXPECT_EQ((DateTime() - moment).WholeSeconds(), INT32_MIN);
+  for (const char* text : {"", "-5", "soon", "9223372036854775807"}) {
+    EXPECT_EQ(DateTime::FromTicksText(text).Ticks(), 0) << text;
+  }
+  for (const char* text : {"2019-05-01", "2019-257-01 12:00:00", "2019-05-01 24:00:00", "a-b-c d:e:f"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace torvane

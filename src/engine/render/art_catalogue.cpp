@@ -15,26 +15,19 @@ using Line = std::vector<std::string_view>;
 
 AppLocal<ArtCatalogue> current{[] { return ArtCatalogue(AssetPath("art")); }};
 
-std::string decodedPath;
-std::shared_ptr<const Bitmap> decodedPage;
-
 /// page FILE WIDTH HEIGHT
 std::shared_ptr<Texture> ReadPage(const Line& line, const std::string& folder) {
   auto page = std::make_shared<Texture>();
   page->width = Parsed<int>(line[2]);
   page->height = Parsed<int>(line[3]);
   page->load = [path = folder + "/" + std::string(line[1]), width = page->width, height = page->height] {
-    if (decodedPage && decodedPath == path) return decodedPage;
-    decodedPage.reset();
     try {
       Bitmap bitmap = Bitmap::Decode(ReadFile(path), std::max(width, height));
       if (bitmap.width != width || bitmap.height != height) throw Error("its size is not that of its index");
-      decodedPage = std::make_shared<Bitmap>(std::move(bitmap));
+      return std::make_shared<Bitmap>(std::move(bitmap));
     } catch (const Error& error) {
       throw Error("{}: {}", path, error.what());
     }
-    decodedPath = path;
-    return decodedPage;
   };
   return page;
 }
@@ -67,10 +60,6 @@ const ArtCatalogue& ArtCatalogue::Current() {
 Sprite ArtCatalogue::Find(std::string_view name) const {
   const auto found = sprites.find(name);
   return found == sprites.end() ? Sprite() : found->second;
-}
-
-void ArtCatalogue::ReleaseDecodedPage() {
-  decodedPage.reset();
 }
 
 void ArtCatalogue::ReadIndex(const std::string& path) {

@@ -21,9 +21,6 @@ class ArtCatalogue {
   /// Names that more than one atlas uses. The first atlas in alphabetical order keeps them.
   const std::vector<std::string>& Clashes() const { return clashes; }
 
-  /// The page decoded last is kept, so that grey copies cut from it share one decoding. This drops it.
-  static void ReleaseDecodedPage();
-
  private:
   void ReadIndex(const std::string& path);
 

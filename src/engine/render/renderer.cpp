@@ -2,19 +2,21 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
-#include "engine/render/art_catalogue.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 
 namespace torvane {
 namespace {
 
 /// Textures that the current frame draws stay even beyond this.
 constexpr size_t kMostResidentBytes = 72 << 20;
+constexpr int kLeastMappedBytes = 1 << 20;
 /// As many as the padding between baked sprites allows.
 constexpr int kSmallerLevels = 2;
 /// Picks the level that is a little too large rather than the one that is a little too small.
@@ -58,7 +60,12 @@ void Copy(const Bitmap& bitmap, PixelBox box, SDL_Texture* texture) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
-    : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer) {}
+    : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer) {
+#ifdef __GLIBC__
+  // Left alone, the allocator keeps the memory of dropped pages instead of giving it back.
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
+}
 
 Vec2 Renderer::Pixels() const {
   glm::ivec2 size(1);
@@ -92,7 +99,7 @@ void Renderer::Draw(const DrawList& list) {
                           &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount,
                           sizeof(int));
   }
-  ArtCatalogue::ReleaseDecodedPage();
+  Sprite::ReleaseGreySource();
 }
 
 Bitmap Renderer::Read() const {
@@ -124,14 +131,15 @@ void Renderer::Upload(Texture& texture, Resident& resident) {
   const size_t fullBytes = sizeof(Pixel) * texture.width * texture.height;
   const size_t bytes = texture.load ? fullBytes * 4 / 3 : fullBytes;
   MakeRoom(bytes);
-  const std::shared_ptr<const Bitmap> loaded = texture.load ? texture.load() : nullptr;
+  std::shared_ptr<const Bitmap> loaded = texture.load ? texture.load() : nullptr;
   resident.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            texture.width, texture.height));
   if (!resident.texture) throw Error("cannot make a texture: {}", SDL_GetError());
   resident.bytes = bytes;
   SDL_SetTextureBlendMode(resident.texture.get(), PremultipliedBlend());
   Copy(loaded ? *loaded : texture.canvas, {0, 0, texture.width, texture.height}, resident.texture.get());
-  if (loaded) AddSmallerLevels(resident.texture.get());
+  loaded.reset();
+  if (texture.load) AddSmallerLevels(resident.texture.get());
 }
 
 /// SDL has no mipmaps of its own, and without them an icon drawn at a fifth of its baked size is jagged.

@@ -10,6 +10,11 @@ namespace {
 constexpr size_t kMostDownloadedBytes = 8 << 20;
 constexpr int kLongestDownloadedSide = 2048;
 
+struct GreySource {
+  std::shared_ptr<Texture> page;
+  std::shared_ptr<const Bitmap> pixels;
+} greySource;
+
 Sprite WholeBitmap(std::string name, Bitmap bitmap) {
   auto texture = std::make_shared<Texture>();
   texture->width = bitmap.width;
@@ -74,11 +79,16 @@ const SpriteData& Sprite::GreyData() const {
     grey->texture->width = box.width;
     grey->texture->height = box.height;
     grey->texture->load = [page = data->texture, box] {
-      return std::make_shared<Bitmap>(GreyCopy(*page->load(), box));
+      if (greySource.page != page) greySource = {page, page->load()};
+      return std::make_shared<Bitmap>(GreyCopy(*greySource.pixels, box));
     };
     data->grey = std::move(grey);
   }
   return *data->grey;
+}
+
+void Sprite::ReleaseGreySource() {
+  greySource = {};
 }
 
 void ParseValue(std::string_view text, Sprite& value) {

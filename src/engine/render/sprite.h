@@ -57,6 +57,9 @@ class Sprite {
   /// The same picture without its colours.
   const SpriteData& GreyData() const;
 
+  /// Grey copies that are cut from one page share one decoding of it, until this is called.
+  static void ReleaseGreySource();
+
  private:
   std::shared_ptr<const SpriteData> data;
 };

@@ -5,15 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "cardtable/board_gestures.h"
 #include "cardtable/rules/level_data.h"
 #include "cardtable/rules/play_rules.h"
+#include "engine/animation/ease.h"
 #include "engine/core/math.h"
+#include "engine/layout/layout.h"
 #include "frame/singleton.h"
 
 namespace torvane {
 
 class Card;
-class StartTip;
+class Tween;
 
 /// Where it stands for a pile, the back is the top.
 using CardList = std::vector<Ref<Card>>;
@@ -148,8 +151,179 @@ class GameManager : public MonoSingleton<GameManager> {
   /// The ways in which a card can leave the table; they score and tally differently.
   enum class Take { Plain, Event, Effect };
 
+  // game_manager.cpp
+  void OnFrame() override;
+  Card& GetCard();
+  void RecycleCard(Card& card);
+  Routine RecycleCard(Ref<Card> card, float delay);
+  /// A short-lived effect at a world position.
+  Node& Spawn(std::string_view layout, Vec3 pos, float lifetime);
+  /// Table taps and HUD buttons stay off until every sequence that holds them has let go.
+  void HoldInput();
+  void ReleaseInput();
+  void AddScore(int points);
+
+  // game_manager_deal.cpp
+  Routine InitializeMap();
+  void GetMap();
+  void SetMap();
+  void DealTableCards();
+  void DealHandCards();
+  void DealLeftJokers();
+  void TableCardAni(Ref<Card> card, float delay);
+  Routine HandCardAni(CardList cardList);
+  Routine SetTouchable(float delay);
+  Routine SetCardPressed(float time);
+
+  // game_manager_input.cpp
+  void OnTouchCard();
+  void CantPickCard(Card& card);
+  void ShowScaleTip(bool show) { gestures.canMove = !show; }
+  void MissTip();
+  bool IsInHand(Card& card) const;
+
+  // game_manager_pick.cpp
+  void PickCard(Card& card);
+  void PickNormal(Card& card);
+  void PickNormal(Card& card, const Callback& pickEvent, Callback unDoEvent);
+  void PickJokerLeft(Card& card);
+  void PickBandage(Card& card);
+  void PickKey(Card& card);
+  void PickMoss(Card& card);
+  void PickUpDown(Card& card);
+  void PickLeaf(Card& card);
+  /// Moves the card from the table's list to the used pile's, and gives its place there.
+  Vec3 PushUsed(Card& card);
+  /// Jumps from the board to `target`, landing upright; `settle` runs however the flight ends.
+  void JumpToUsedPile(Card& card, Vec3 target, float seconds, Callback settle = {});
+  void ShowGoldLanding(const Card& card);
+  /// Spins a joker from where it is onto the used pile, as the open card.
+  void SpinJokerToUsedPile(Card& joker);
+  /// Everything that one card off the table changes: run, counters, score and goals.
+  void BookTake(Card& card, Take take, const Callback& pickEvent = {});
+  void SetCombo(int index, bool canBonus);
+  void SetComboTarget(int index);
+  void SetChain();
+  void SetKelp(int index);
+  void ChangeTaskCount(const Card& card, int value);
+  /// Shows or removes the blocker of every table card of that type and group.
+  void SetGroupBlockers(CardType type, int group, bool show, bool isAni);
+  void SetGroupVines(int group, bool show, bool isAni);
+  bool IsLastMoss(const Card& card) const;
+
+  // game_manager_draw.cpp
+  void PickHandCard();
+  void PickHandCard(Callback unDo, int combo);
+  Card& DrawCard(Callback unDo, int combo, bool raisesDust);
+  void SetUpDown();
+  /// Under foresight, turns the top of the hand pile up or down.
+  void ShowNextCard(bool faceUp);
+  void ParkOpenCard();
+  void FetchSavedCard();
+  void SlideToSaveSlot();
+  void SlideFromSaveSlot(float lift);
+
+  // game_manager_undo.cpp
+  void PushUnDo(Callback action);
+  void UnDoComboTarget(int index);
+  void UoDoSetKelp();
+  void UnDoSetUpDown();
+  void UnDoTake(Card& card, Take take, const Callback& unDoEvent);
+  void UnDoJokerLeft(Card& card);
+  void UnDoDraw(Card& card, const Callback& unDo);
+
+  // game_manager_end.cpp
+  Outcome CurrentOutcome() const;
+  Routine Pass();
+  Routine OnPass();
+  Routine CollectBossOnEnd();
+  Routine CollectHandOnEnd();
+  Routine ShowPassFirework();
+  Routine PlayFireworkSound(int index);
+  Routine ShowFailure();
+  Routine AddMove();
+  void ClearLeftover(Card& card, int points, float seconds, float scoreSeconds);
+  void RecyclePile(CardList& pile);
+
+  // game_manager_tools.cpp
+  Routine UseTool1();
+  void UseTool2();
+  Routine OnTool2Touch(Ref<Card> card);
+  Routine UseTool4();
+  Routine UseTool5();
+  Routine UseTool6();
+  Routine UseTool7();
+  Routine UseTool9();
+  Routine OpenNewJoker(Vec3 from, float startScale);
+  CardList UncoveredCards() const;
+  Vec3 ToolSlotPosition(int index) const;
+
+  // game_manager_extra_cards.cpp
+  Routine CollectCard(Ref<Card> card, bool fireworkAni);
+  /// Starts CollectCard for each target, a moment apart, and then runs the end check.
+  Routine CollectCards(CardList targets, bool fireworkAni, float rest);
+  /// Ends a sequence that held the input to take cards away.
+  void FinishEffect();
+  /// False if the card's type has nothing to strip.
+  bool StripBlocker(Card& card, bool isAni);
+  Routine OpenGroupAfterPunch(CardType opener, int group, bool isAni);
+  /// A new face-down card on top of the hand pile; `endPos` is its place there.
+  Card& PushHandCard(bool wild = false);
+  /// Gives the card a rank that fits the table card `fromEnd` places from the end of the list, if it can.
+  bool MatchTableCard(Card& card, int fromEnd);
+  /// Has the hand counter include the newest hand card once its flight ends.
+  void CountOnArrival(const Tween& flight);
+  void BeginExtraCards();
+  Routine EndExtraCards();
+
+  // game_manager_bonus.cpp
+  Routine RedBonus();
+  Routine BlueBonus();
+  Routine CandyBonus();
+  Routine LeafBonus(Vec3 pos);
+  Routine DismissBonusCard();
+  void FlyRewardCard(Card& card, Vec3 from, float seconds, Ease ease);
+
+  // game_manager_lessons.cpp
+  Routine InitializeTip();
+  void AdvanceLesson();
+  void ShowStageTip(int stage);
+  Routine ShowLessonStep(int stage, int step);
+  void EndLesson();
+
+  /// How far above a taken card its jump goes.
+  static constexpr float jumpParam = 2.5f;
+
+  /// Holds what is not on the board, at the world's own scale.
+  Ref<Node> loose;
+  Ref<Node> effects;
+  /// Where the table cards fly in from.
+  Ref<Node> startPos;
+  LayoutName cardTemplate;
+  LayoutName dustTemplate;
+  LayoutName collectGoldCardEffect;
+  LayoutName cardBonusEffect;
+  LayoutName rocketTemplate;
+  LayoutName fireworkBurst;
+  LayoutName passFireworks;
+
+  LevelData layout;
+  Deal deal;
+  std::map<Cell, Ref<Card>> tableCardIsPressedList;
+  CardList cardPool;
+  std::vector<Ref<Node>> dustPool;
   std::vector<UnDoStep> unDoEventList;
+  BoardGestures gestures;
+
+  bool wasEverDealt = false;
   bool isDealt = false;
+  bool isPassing = false;
+  int inputHolds = 0;
+  /// Deals of extra cards that have been started and not finished.
+  int dealsUnderWay = 0;
+  PendingCall drawLock;
+  RunningRoutine continueWait;
+  RunningRoutine lessonStep;
 };
 
 }  // namespace torvane

@@ -1,0 +1,57 @@
+#include "cardtable/widgets/start_tip.h"
+
+#include "cardtable/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "frame/shortcuts.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kTextCollect = 47;
+constexpr int kTextCardsInARow = 186;
+constexpr float kImpatientSpeed = 5;
+
+}  // namespace
+
+TORVANE_COMPONENT(StartTip);
+
+void StartTip::Bind(Binder& bind) {
+  bind.Field("animator", animator).Field("normalSlot", normalSlot).Field("comboSlot", comboSlot);
+  bind.Field("blueSlot", blueSlot).Field("comboText", comboText);
+  bind.Handler("ShowTarget", &StartTip::ShowLanguage).Handler("OnAnimationFinish", &StartTip::OnAnimationFinish);
+}
+
+void StartTip::ShowStartTip() {
+  const GameManager& table = GameManager::Instance();
+  SetActive(true);
+  animator->SetSpeed(1);
+  animator->SetTrigger("show");
+  normalSlot->SetActive(table.blueCardCount <= 0 && table.targetCombo <= 0);
+  comboSlot->SetActive(table.blueCardCount == 0 && table.targetCombo > 0);
+  blueSlot->SetActive(table.blueCardCount > 0);
+  ShowLanguage();
+}
+
+void StartTip::OnFrame() {
+  if (Input::Current().WentDown()) animator->SetSpeed(kImpatientSpeed);
+}
+
+void StartTip::ShowLanguage() {
+  comboText->SetText(RunTargetText());
+}
+
+std::string StartTip::RunTargetText() {
+  return MainText(kTextCollect) + " " +
+                     std::to_string(GameManager::Instance().targetCombo) + " " +
+                     MainText(kTextCardsInARow);
+}
+
+void StartTip::OnAnimationFinish() {
+  GameManager::Instance().NotifyStartTipFinish();
+  Hide();
+}
+
+}  // namespace torvane

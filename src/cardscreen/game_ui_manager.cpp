@@ -20,7 +20,9 @@ TORVANE_COMPONENT(GameUIManager);
 
 void GameUIManager::Bind(Binder& bind) {
   bind.Field("cardTarget", cardTarget).Field("scoreTarget", scoreTarget).Field("currentScore", currentScore);
-  bind.Field("starSlider", starSlider).Field("bossCardCount", bossCardCount).Field("handCardCount", handCardCount);
+  bind.Field("starSlider", starSlider)
+      .Field("bossCardCount", bossCardCount)
+      .Field("handCardCount", handCardCount);
   bind.Field("saveArea", saveArea).Field("toolInPlay", toolInPlay).Field("unDoButton", unDoButton);
   bind.Field("combo", combo).Field("seedCount", seedCount).Field("cardBonus", cardBonus);
   bind.Field("objIfItems", objIfItems);

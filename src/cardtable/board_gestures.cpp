@@ -41,7 +41,8 @@ void BoardGestures::Pinch(Node& board, float distance) {
     mapScaleX = board.LocalScale().x;
     return;
   }
-  board.SetLocalScale(std::clamp(mapScaleX + (distance - touchDistanceStart) * kScalePerPixel, kMinScale, kMaxScale));
+  board.SetLocalScale(
+      std::clamp(mapScaleX + (distance - touchDistanceStart) * kScalePerPixel, kMinScale, kMaxScale));
 }
 
 void BoardGestures::Pan(Node& board, float fingerX) {

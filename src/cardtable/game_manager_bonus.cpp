@@ -35,7 +35,8 @@ Routine GameManager::BlueBonus() {
 
 Routine GameManager::CandyBonus() {
   co_await DismissBonusCard();
-  // Begun first, the deal has its first card on the pile before the end check, which is due in the same frame.
+  // Begun first, the deal has its first card on the pile before the end check, which is due in the same
+  // frame.
   StartRoutine(UseTool3(kCandyBonusCards, 0, 0));
   co_await Seconds(kRestAfterBonus);
   FinishEffect();
@@ -112,7 +113,8 @@ void GameManager::FlyRewardCard(Card& card, Vec3 from, float seconds, Ease ease)
 
   const Tween flight = tween::Path(node, {card.endPos}, seconds).Eased(ease);
   CountOnArrival(flight);
-  card.OnArrival(flight, [&card] { card.SetLayer(0); }, [] { PlayEffect("card_bonuscard"); });
+  card.OnArrival(
+      flight, [&card] { card.SetLayer(0); }, [] { PlayEffect("card_bonuscard"); });
   tween::RotateLocal(node, {0, 180, -5}, 0.05f).Delay(seconds);
   tween::RotateLocal(node, {0, 180, 5}, 0.1f).Delay(seconds + 0.05f);
   tween::RotateLocal(node, {0, 180, 0}, 0.05f).Delay(seconds + 0.15f);

@@ -12,8 +12,8 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "frame/state/saved_int.h"
 #include "frame/scene_mngr.h"
+#include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
 #include "localization/phrase.h"
 #include "platform/system_porting.h"
@@ -178,7 +178,8 @@ void GameManager::TableCardAni(Ref<Card> card, float delay) {
   tween::Scale(node, 1, 0.2f).Eased(Ease::OutBack).Delay(landing - 0.2f);
   tween::RotateLocal(node, {card->endAngle.x, 180, card->endAngle.z}, flight - 0.2f).Delay(delay + 0.2f);
   card->SetOrder(1);
-  card->OnArrival(tween::PathLocal(node, std::move(path), flight).Delay(delay), [card] { card->SetOrder(-1); });
+  card->OnArrival(tween::PathLocal(node, std::move(path), flight).Delay(delay),
+                  [card] { card->SetOrder(-1); });
   tween::PunchRotation(node, {0, 0, onTop ? 10 : -10}, kWobbleTime, 6, 0.3f).Delay(landing);
   card->OnArrival(tween::Turn(node, {0, card->isBack ? 0 : -180, 0}, kTurnTime).Delay(landing + kWobbleTime),
                   [card] { card->SetSelfPressed(0); });
@@ -213,10 +214,11 @@ Routine GameManager::SetCardPressed(float time) {
   co_await Seconds(0.2f);
 
   const auto& picks = *PanelLevel::isUseLevelTool;
-  const std::pair<bool, Routine (GameManager::*)()> boosters[] = {{picks[0], &GameManager::UseTool4},
-                                                                  {picks[1], &GameManager::UseTool5},
-                                                                  {picks[2], &GameManager::UseTool6},
-                                                                  {*PanelLevel::shouldAdd2Cards, &GameManager::UseTool9}};
+  const std::pair<bool, Routine (GameManager::*)()> boosters[] = {
+      {picks[0], &GameManager::UseTool4},
+      {picks[1], &GameManager::UseTool5},
+      {picks[2], &GameManager::UseTool6},
+      {*PanelLevel::shouldAdd2Cards, &GameManager::UseTool9}};
   for (const auto& [picked, booster] : boosters) {
     if (!picked) continue;
     co_await (this->*booster)();

@@ -107,7 +107,8 @@ void GameManager::SlideToSaveSlot() {
   const Vec3 from = node.WorldPosition();
   savedCard->CompleteMovements();
   node.SetWorldPosition(from);
-  tween::Path(node, {PilePlace(savePos, Count(usedCardList)), savePos}, kSaveSlideTime, tween::PathShape::Straight)
+  tween::Path(node, {PilePlace(savePos, Count(usedCardList)), savePos}, kSaveSlideTime,
+              tween::PathShape::Straight)
       .Eased(Ease::InOutQuad);
 }
 

@@ -15,8 +15,8 @@ constexpr float kLeftoverRise = 2;
 
 Outcome GameManager::CurrentOutcome() const {
   const bool canMove = !handCardList.empty() || !bossCardList.empty() || !HaveCardToPick().empty();
-  return CheckEnd({currentTargetCombo, currentTargetCard, currentBlueCard}, {targetCombo, targetCard, blueCardCount},
-                  canMove, Count(tableCardList));
+  return CheckEnd({currentTargetCombo, currentTargetCard, currentBlueCard},
+                  {targetCombo, targetCard, blueCardCount}, canMove, Count(tableCardList));
 }
 
 void GameManager::OnPickComplete() {
@@ -101,7 +101,8 @@ Routine GameManager::CollectHandOnEnd() {
     const float time = std::max(countingTime, 1.0f);
     const std::vector<Vec3> spiral{{1.2f, -11, 0}, {-1.8f, -10, 0},  {1.2f, -9, 0},
                                    {-1.8f, -8, 0}, {1.2f, -7.5f, 0}, {-1.8f, -7, 0}};
-    tween::Path(Spawn(EffectManager::Instance().passGameHandEffect, spiral[0], time), spiral, time).Eased(Ease::Linear);
+    tween::Path(Spawn(EffectManager::Instance().passGameHandEffect, spiral[0], time), spiral, time)
+        .Eased(Ease::Linear);
     tween::MoveY(last->GetNode(), last->Position().y + kLeftoverRise, time - 0.3f);
     last->FadeOut(0.3f, time - 0.3f);
 

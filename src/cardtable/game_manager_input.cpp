@@ -25,7 +25,8 @@ void GameManager::OnFrame() {
   if (LevelDataManager::Instance().CurrentLevel() >= kFirstLevelWithGestures) gestures.MapScale(GetNode());
 
   Avatar& mascot = Avatar::Instance();
-  if (actionTime > kSecondsUntilSleep && !mascot.isSleeping && *SceneMngr::currentScene == CurrentScene::Game) {
+  if (actionTime > kSecondsUntilSleep && !mascot.isSleeping &&
+      *SceneMngr::currentScene == CurrentScene::Game) {
     mascot.DoSleep(true);
   }
 }
@@ -77,7 +78,8 @@ CardList GameManager::HaveCardToPick() const {
   for (const auto& card : tableCardList) {
     // The end check follows a draw at once, before its rank steps have landed.
     const int value = card->SettledValue();
-    const bool fits = RanksMatch(value, currentValue) || (savedCard && RanksMatch(value, savedCard->cardValue));
+    const bool fits =
+        RanksMatch(value, currentValue) || (savedCard && RanksMatch(value, savedCard->cardValue));
     if (fits && !card->isPressed && !card->IsBlocked()) cards.push_back(card);
   }
   return cards;

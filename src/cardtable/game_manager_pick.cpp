@@ -66,7 +66,9 @@ void GameManager::PickNormal(Card& card) {
 void GameManager::PickNormal(Card& card, const Callback& pickEvent, Callback unDoEvent) {
   PlaySound(SoundName::PickTableCard);
   PlaySound(SoundName::PickCombo1 + std::min(currentCombo, kComboSounds - 1));
-  PushUnDo([this, card = Ref(card), unDoEvent = std::move(unDoEvent)] { UnDoTake(*card, Take::Event, unDoEvent); });
+  PushUnDo([this, card = Ref(card), unDoEvent = std::move(unDoEvent)] {
+    UnDoTake(*card, Take::Event, unDoEvent);
+  });
 
   // It flies in front of every card by its depth, so that its blocker can fade on the way.
   const Vec3 place = PushUsed(card);
@@ -129,7 +131,8 @@ void GameManager::PickMoss(Card& card) {
 }
 
 void GameManager::PickUpDown(Card& card) {
-  PickNormal(card, [&] { card.SetBlocker(false, true); }, [card = Ref(card)] { card->SetBlocker(true, true); });
+  PickNormal(
+      card, [&] { card.SetBlocker(false, true); }, [card = Ref(card)] { card->SetBlocker(true, true); });
 }
 
 void GameManager::PickLeaf(Card& card) {
@@ -152,8 +155,8 @@ void GameManager::JumpToUsedPile(Card& card, Vec3 target, float seconds, Callbac
   constexpr float kSpinTime = 0.6f;
   const Vec3 from = card.Position();
   card.GetNode().SetParent(*loose, Keep::World);
-  card.OnArrival(tween::Jump(card.GetNode(), target, from.y + jumpParam - target.y, seconds), std::move(settle),
-                 [this, &card] { ShowGoldLanding(card); });
+  card.OnArrival(tween::Jump(card.GetNode(), target, from.y + jumpParam - target.y, seconds),
+                 std::move(settle), [this, &card] { ShowGoldLanding(card); });
   card.SpinUpright(from.x < usedPos.x, kSpinTime);
 }
 
@@ -210,7 +213,8 @@ void GameManager::BookTake(Card& card, Take take, const Callback& pickEvent) {
 void GameManager::SetCombo(int index, bool canBonus) {
   currentCombo = index;
   const bool taskIsOpen = saved::kDailyTaskBonus[kDailyRunTask].Get() == 0;
-  if (taskIsOpen && saved::kCompleteCombo.Get() < std::min(index, kDailyRunTarget)) saved::kCompleteCombo.Set(index);
+  if (taskIsOpen && saved::kCompleteCombo.Get() < std::min(index, kDailyRunTarget))
+    saved::kCompleteCombo.Set(index);
   Hud().ShowCurrentCombo(index, canBonus);
 }
 

@@ -9,10 +9,10 @@
 #include "cardtable/game_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/node.h"
-#include "frame/state/data_manager.h"
 #include "frame/mascot/avatar.h"
 #include "frame/shortcuts.h"
 #include "frame/sound/audio_manager.h"
+#include "frame/state/data_manager.h"
 
 namespace torvane {
 

@@ -63,7 +63,8 @@ void GameManager::UnDoTake(Card& card, Take take, const Callback& unDoEvent) {
   node.SetParent(GetNode(), Keep::World);
   tween::Scale(node, 1, kReturnTime);
   tween::RotateLocal(node, -card.endAngle, kReturnTime);
-  tween::PathLocal(node, {Midway(node.LocalPosition(), card.endPos) - Vec3(0, 0, 1), card.endPos}, kReturnTime);
+  tween::PathLocal(node, {Midway(node.LocalPosition(), card.endPos) - Vec3(0, 0, 1), card.endPos},
+                   kReturnTime);
 
   card.SetOtherPressed(false);
   if (unDoEvent) unDoEvent();

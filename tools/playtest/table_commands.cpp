@@ -30,7 +30,8 @@ std::vector<std::pair<std::string, CardList>> Piles() {
                                                       {"left", table.bossCardList},
                                                       {"saved", {table.savedCard}}};
   // A finished level's lists go on naming cards that are back in the pool.
-  for (auto& [name, cards] : piles) std::erase_if(cards, [](const auto& card) { return !card || !card->IsActive(); });
+  for (auto& [name, cards] : piles)
+    std::erase_if(cards, [](const auto& card) { return !card || !card->IsActive(); });
   return piles;
 }
 
@@ -80,8 +81,9 @@ void ExpectTable(Session&, const Arguments& arguments) {
       const bool inPlay = card["pile"] == "table" || card["pile"] == "hand";
       return card["pile"] == name || (inPlay && card.value(name, Json()) == true);
     };
-    const std::string actual =
-        state.contains(name) ? state[name].dump() : std::to_string(std::ranges::count_if(state["cards"], counts));
+    const std::string actual = state.contains(name)
+                                   ? state[name].dump()
+                                   : std::to_string(std::ranges::count_if(state["cards"], counts));
     if (actual != arguments.At(i + 1)) throw Error("{} is {}, not {}", name, actual, arguments.At(i + 1));
   }
 }
@@ -96,7 +98,8 @@ void TapCard(Session& session, const Arguments& arguments) {
 }
 
 /// A layout document from a list of `code:value` cards, which lie side by side unless marked `^`.
-std::string SketchLayout(const std::string& hand, const std::string& table, std::map<std::string, std::string> more) {
+std::string SketchLayout(const std::string& hand, const std::string& table,
+                         std::map<std::string, std::string> more) {
   constexpr int kPerRow = 6;
   constexpr int kColumns = 2 * kPerRow;
   constexpr int kRows = 6;

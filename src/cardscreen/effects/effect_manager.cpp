@@ -24,7 +24,8 @@ Node& EffectManager::Place(std::string_view layout, Vec3 pos) {
 }
 
 void EffectManager::ShowPickCardScoreEffect(int scoreValue, Vec3 pos, float moveDis, float time) {
-  if (GameManager::Instance().currentBlueCard <= 0) return ShowPlainScore(scoreValue, pos, moveDis, time, Ease::OutQuad);
+  if (GameManager::Instance().currentBlueCard <= 0)
+    return ShowPlainScore(scoreValue, pos, moveDis, time, Ease::OutQuad);
 
   Node& pop = Place(scoreBlueTemplate, pos);
   auto& digits = pop.Need<Num_ShowScore>();

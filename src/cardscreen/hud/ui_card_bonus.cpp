@@ -31,14 +31,18 @@ const SavedInt kCardBonusCount("CardBonusCount");
 TORVANE_COMPONENT(UI_CardBonus);
 
 void UI_CardBonus::Bind(Binder& bind) {
-  bind.Field("animator", animator).Field("slider", slider).Field("ani", ani).Handler("Bonus", &UI_CardBonus::Bonus);
+  bind.Field("animator", animator)
+      .Field("slider", slider)
+      .Field("ani", ani)
+      .Handler("Bonus", &UI_CardBonus::Bonus);
 }
 
 void UI_CardBonus::Init() {
   SetActive(LevelDataManager::Instance().CurrentLevel() >= kFirstLevelWithMeter);
   const int percent = DataManager::FixedData().collectCardBonus.canBonusCount;
   maxValue = std::max(1, GameManager::Instance().tableCardCount * percent / 100);
-  currentValue = static_cast<int>(std::clamp(Settings().GetFloat(kFillKey), 0.0f, kMostFills) * static_cast<float>(maxValue));
+  currentValue = static_cast<int>(std::clamp(Settings().GetFloat(kFillKey), 0.0f, kMostFills) *
+                                  static_cast<float>(maxValue));
   isFull = false;
   ChangeValue(0, Vec3(0));
 }

@@ -36,7 +36,8 @@ void UI_CardTarget::ShowCount() {
   };
   showMissing(kBlueSlot, table.blueCardCount - table.currentBlueCard);
   showMissing(kGoldSlot, table.targetCard - table.currentTargetCard);
-  targetText[kRunSlot]->SetText(std::to_string(table.currentTargetCombo) + "/" + std::to_string(table.targetCombo));
+  targetText[kRunSlot]->SetText(std::to_string(table.currentTargetCombo) + "/" +
+                                std::to_string(table.targetCombo));
   mark[kRunSlot]->SetActive(table.currentTargetCombo >= table.targetCombo);
 
   CardGold::collectCardCount = std::max(*CardGold::collectCardCount, table.currentTargetCard);

@@ -18,8 +18,9 @@ constexpr int kFirstLevelWithCounter = 3;
 constexpr int kShortestShownRun = 3;
 /// From here the counter burns, and the picks so far can no longer be undone.
 constexpr int kHotRun = 5;
-constexpr std::string_view kPraiseWords[] = {"praise_smart",    "praise_brilliant", "praise_impressive", "praise_amazing",
-                                             "praise_splendid", "praise_magical",   "praise_majestic",   "praise_genius"};
+constexpr std::string_view kPraiseWords[] = {"praise_smart",    "praise_brilliant", "praise_impressive",
+                                             "praise_amazing",  "praise_splendid",  "praise_magical",
+                                             "praise_majestic", "praise_genius"};
 
 /// Every fifth card from the tenth earns the next word.
 std::optional<int> PraiseFor(int run) {

@@ -1,5 +1,6 @@
 #include "cardscreen/hud/ui_counters.h"
 
+#include <fmt/core.h>
 #include "cardtable/game_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
@@ -9,7 +10,6 @@
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
 #include "platform/system_porting.h"
-#include <fmt/core.h>
 
 namespace torvane {
 namespace {
@@ -49,7 +49,9 @@ void UI_ScoreTarget::TargetComplete(bool isComplete) {
   if (!stamps) return;
   tween::Kill(mark);
   mark->SetLocalScale(3);
-  tween::Scale(mark, 1, 0.3f).Eased(Ease::InCubic).Then(this, [this] { tween::PunchScale(mark, Vec3(0.1f), 0.5f); });
+  tween::Scale(mark, 1, 0.3f).Eased(Ease::InCubic).Then(this, [this] {
+    tween::PunchScale(mark, Vec3(0.1f), 0.5f);
+  });
 }
 
 void UI_HandCardCount::Bind(Binder& bind) {
@@ -61,7 +63,9 @@ void UI_HandCardCount::ShowHandCount(int count) {
 }
 
 void UI_BossCardCount::Bind(Binder& bind) {
-  bind.Field("bossCount", bossCount).Field("priceText", priceText).Handler("AddJoker", &UI_BossCardCount::AddJoker);
+  bind.Field("bossCount", bossCount)
+      .Field("priceText", priceText)
+      .Handler("AddJoker", &UI_BossCardCount::AddJoker);
 }
 
 void UI_BossCardCount::OnWake() {

@@ -21,7 +21,9 @@ int Level() {
 TORVANE_COMPONENT(UI_SaveArea);
 
 void UI_SaveArea::Bind(Binder& bind) {
-  bind.Field("addMark", addMark).Field("boxCollider", boxCollider).Handler("OnButtonTaped", &UI_SaveArea::OnButtonTaped);
+  bind.Field("addMark", addMark)
+      .Field("boxCollider", boxCollider)
+      .Handler("OnButtonTaped", &UI_SaveArea::OnButtonTaped);
 }
 
 void UI_SaveArea::OnEnable() {
@@ -33,7 +35,9 @@ void UI_SaveArea::Initialize() {
   addMark->SetActive(Level() > kLastFreeLevel);
   if (Level() < kLessonLevel) return;
   GetNode().SetLocalPosition({500, GetNode().LocalPosition().y, 0});
-  ani = tween::MoveLocalX(GetNode(), 269, 0.5f).Eased(Ease::InOutQuad).Paused().OnStart(this, [this] { SetActive(true); });
+  ani = tween::MoveLocalX(GetNode(), 269, 0.5f).Eased(Ease::InOutQuad).Paused().OnStart(this, [this] {
+    SetActive(true);
+  });
 }
 
 void UI_SaveArea::ResetData() {

@@ -38,7 +38,9 @@ TORVANE_COMPONENT(UI_ToolInPlay);
 void UI_ToolInPlay::Bind(Binder& bind) {
   bind.Field("tipArrow", tipArrow).Field("toolSlot", toolSlot).Field("toolImage", toolImage);
   bind.Field("objLocks", objLocks).Field("lockText", lockText).Field("toolCount", toolCount);
-  bind.Field("toolCountSlot", toolCountSlot).Field("objNoBoosters", objNoBoosters).Field("objUnlimiteds", objUnlimiteds);
+  bind.Field("toolCountSlot", toolCountSlot)
+      .Field("objNoBoosters", objNoBoosters)
+      .Field("objUnlimiteds", objUnlimiteds);
   bind.Handler("UseTool", &UI_ToolInPlay::UseTool);
   bind.Handler("DoScaleDwon", &UI_ToolInPlay::DoScaleDwon).Handler("DoScaleUp", &UI_ToolInPlay::DoScaleUp);
 }

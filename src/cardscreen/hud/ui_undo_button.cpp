@@ -31,7 +31,10 @@ void UI_UnDoButton::SetHasShowTip(bool value) {
 }
 
 void UI_UnDoButton::Bind(Binder& bind) {
-  bind.Field("count", count).Field("countText", countText).Field("price", price).Field("priceText", priceText);
+  bind.Field("count", count)
+      .Field("countText", countText)
+      .Field("price", price)
+      .Field("priceText", priceText);
   bind.Handler("UnDo", &UI_UnDoButton::UnDo);
 }
 

@@ -70,7 +70,8 @@ void TipManager::ResetData() {
   tween::Kill(mask);
   mask->SetAlpha(0);
   mask->SetActive(false);
-  for (const auto& part : {comboTip, objUndo, objGuideArrow, buleTipGo1, buleTipGo2, transformSkeletonParent}) {
+  for (const auto& part :
+       {comboTip, objUndo, objGuideArrow, buleTipGo1, buleTipGo2, transformSkeletonParent}) {
     part->SetActive(false);
   }
   for (const auto& slot : GameUIManager::Instance().cardTarget->slot) Lower(*slot);
@@ -208,7 +209,8 @@ void TipManager::ShowGuide(Node& anchor, const Canvas& subject) {
 void TipManager::ShowTool2Tip(const Cards& cards) {
   for (const auto& card : cards) {
     Lift(*card);
-    ShowLight(card->Position(), card->GetNode().WorldScale().x, Glow::Pulsing).SetLocalAngles(-card->endAngle);
+    ShowLight(card->Position(), card->GetNode().WorldScale().x, Glow::Pulsing)
+        .SetLocalAngles(-card->endAngle);
   }
   RaiseMask();
 }

@@ -4,10 +4,10 @@
 #include "cardtable/game_manager.h"
 #include "cardtable/rules/map_cell_code.h"
 #include "engine/app.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/scene/binder.h"
-#include "engine/physics/collider.h"
 
 namespace torvane {
 namespace {
@@ -26,7 +26,10 @@ TORVANE_COMPONENT(Card);
 void Card::Bind(Binder& bind) {
   bind.Field("body", body).Field("back", back).Field("fronts", fronts).Field("shadow", shadow);
   bind.Field("bottomEffect", bottomEffect).Field("bottom", bottom).Field("mid", mid).Field("top", top);
-  bind.Field("topEffect", topEffect).Field("kindRender", kindRender).Field("pip", pip).Field("bareArrow", bareArrow);
+  bind.Field("topEffect", topEffect)
+      .Field("kindRender", kindRender)
+      .Field("pip", pip)
+      .Field("bareArrow", bareArrow);
   bind.Field("keyTemplate", keyTemplate).Field("redTemplate", redTemplate);
   bind.Field("blueTemplate", blueTemplate).Field("candyTemplate", candyTemplate);
 }
@@ -87,7 +90,8 @@ void Card::ShowValue(int value) {
   cardValue = value;
   canShowKind = !wild;
   if (!wild && cardType == CardType::Joker) cardType = CardType::Normal;
-  top->SetSprite(SpriteManager::Instance().spritesTopValue.at(wild ? kJokerFace : value + kRankCount * cardColor));
+  top->SetSprite(
+      SpriteManager::Instance().spritesTopValue.at(wild ? kJokerFace : value + kRankCount * cardColor));
 }
 
 void Card::StepTo(int rank) {
@@ -173,7 +177,8 @@ void Card::SetSelfPressed(int overturnIndex) {
   const float delay = 0.1f * static_cast<float>(overturnIndex);
   tween::Scale(body, 1.175f, 0.15f).Eased(Ease::InOutQuad).Yoyo(2).Delay(delay);
   overturn = tween::Turn(GetNode(), {0, -180, 0}, 0.2f).Eased(Ease::Linear).Delay(delay + 0.15f);
-  OnArrival(overturn, [this] { isBack = false; }, [spot] { GameManager::Instance().ShowDust(spot); });
+  OnArrival(
+      overturn, [this] { isBack = false; }, [spot] { GameManager::Instance().ShowDust(spot); });
 }
 
 void Card::SetOtherPressed(bool isPick) {

@@ -1,9 +1,9 @@
 #include "cardtable/card/card.h"
 #include "cardtable/card/sprite_manager.h"
 #include "cardtable/game_manager.h"
-#include "engine/ui/image.h"
 #include "engine/scene/node.h"
 #include "engine/scene/view.h"
+#include "engine/ui/image.h"
 #include "frame/shortcuts.h"
 
 namespace torvane {
@@ -76,14 +76,16 @@ void Card::SetLeaf(bool showLeaf, bool isAni, int leafIndex) {
 void Card::SetMossUpDown(bool showMoss, bool isAni, int mossIndex, int upDownIndex) {
   specialValue = mossIndex;
   upDownValue = upDownIndex;
-  SetOverlay(showMoss, isAni, Sprites().mossUpDownSprite.at(upDownIndex + 2 * mossIndex), SoundName::BreakMoss);
+  SetOverlay(showMoss, isAni, Sprites().mossUpDownSprite.at(upDownIndex + 2 * mossIndex),
+             SoundName::BreakMoss);
 }
 
 void Card::SetVineUpDown(bool showVine, bool isAni, int vineIndex, int upDownIndex) {
   isVineUpDown = showVine;
   specialValue = vineIndex;
   upDownValue = upDownIndex;
-  SetOverlay(showVine, isAni, Sprites().vineUpDownSprite.at(upDownIndex + 2 * vineIndex), SoundName::BreakMoss);
+  SetOverlay(showVine, isAni, Sprites().vineUpDownSprite.at(upDownIndex + 2 * vineIndex),
+             SoundName::BreakMoss);
 }
 
 void Card::SetChain(int chainIndex) {
@@ -101,7 +103,8 @@ void Card::SetCounter(int count, const std::vector<Sprite>& sprites) {
   if (count <= 0) return RemoveOverlay(changed);
   if (!changed) return;
   ShowOverlay(sprites.at(count - 1), true);
-  for (const auto& overlay : {topEffect, bottomEffect}) tween::PunchScale(overlay->GetNode(), Vec3(0.05f), 0.5f);
+  for (const auto& overlay : {topEffect, bottomEffect})
+    tween::PunchScale(overlay->GetNode(), Vec3(0.05f), 0.5f);
 }
 
 void Card::SetOverlay(bool show, bool isAni, const Sprite& sprite, std::optional<SoundName> removalSound) {
@@ -145,7 +148,8 @@ void Card::ShowKeyDecorations(bool show) {
       decoration.SetLocalPosition(Vec3(corner * kUnitsPerWorld, 0));
       decoration.SetLocalAngles({0, 0, angle});
       const Sequence swinging(decoration);
-      for (const auto& [by, seconds] : swings) swinging.Append(tween::RotateLocal(decoration, {0, 0, angle + by}, seconds));
+      for (const auto& [by, seconds] : swings)
+        swinging.Append(tween::RotateLocal(decoration, {0, 0, angle + by}, seconds));
       swinging.Loops(kForever);
       keyGo.push_back(decoration);
     };

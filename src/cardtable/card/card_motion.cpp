@@ -43,9 +43,12 @@ void Card::Flip(bool faceUp, float delay) {
   flip.Kill();
   const float from = GetNode().LocalAngles().y;
   const float to = faceUp ? (from > 180.5f ? 360 : 0) : 180;
-  flip = tween::Number(GetNode(), from, to, kFlipTime, [this](double angle) {
-           GetNode().SetLocalAngles({0, angle, 0});
-         }).Delay(delay).Eased(Ease::Linear);
+  flip = tween::Number(GetNode(), from, to, kFlipTime,
+                       [this](double angle) {
+                         GetNode().SetLocalAngles({0, angle, 0});
+                       })
+             .Delay(delay)
+             .Eased(Ease::Linear);
 }
 
 void Card::SpinUpright(bool clockwise, float seconds) {

@@ -79,7 +79,8 @@ void ComboBonus::SetRewardContent() {
   Reward reward = index < std::size(kFirstRewards) ? kFirstRewards[index] : RandomReward();
   textCardCount->SetText("+" + std::to_string(reward.amount));
   textCoinsCount->SetText("+" + std::to_string(reward.amount));
-  if (LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmModel::OpenLevel && RandomRange(0, 100) < 50) {
+  if (LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmModel::OpenLevel &&
+      RandomRange(0, 100) < 50) {
     reward = {Seeds, kFewestPicks + RandomRange(0, 2), 1};
     textSeedsCount->SetText((SeedRewardUnit() * kSeedUnitsPerReward).GetStringForShow());
   }

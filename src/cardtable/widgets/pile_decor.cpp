@@ -9,9 +9,8 @@ namespace {
 
 /// Cards count for a pile as soon as they set out for it, so this asks where they are.
 int CardsLanded(const CardList& pile, Vec3 anchor) {
-  return static_cast<int>(std::ranges::count_if(pile, [anchor](const Ref<Card>& card) {
-    return Length(Vec2(card->Position() - anchor)) < 0.2f;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      pile, [anchor](const Ref<Card>& card) { return Length(Vec2(card->Position() - anchor)) < 0.2f; }));
 }
 
 void ShowEdges(const std::vector<Ref<Node>>& edges, int cards) {

@@ -21,7 +21,8 @@ TORVANE_COMPONENT(StartTip);
 void StartTip::Bind(Binder& bind) {
   bind.Field("animator", animator).Field("normalSlot", normalSlot).Field("comboSlot", comboSlot);
   bind.Field("blueSlot", blueSlot).Field("comboText", comboText);
-  bind.Handler("ShowTarget", &StartTip::ShowLanguage).Handler("OnAnimationFinish", &StartTip::OnAnimationFinish);
+  bind.Handler("ShowTarget", &StartTip::ShowLanguage)
+      .Handler("OnAnimationFinish", &StartTip::OnAnimationFinish);
 }
 
 void StartTip::ShowStartTip() {
@@ -44,9 +45,8 @@ void StartTip::ShowLanguage() {
 }
 
 std::string StartTip::RunTargetText() {
-  return MainText(kTextCollect) + " " +
-                     std::to_string(GameManager::Instance().targetCombo) + " " +
-                     MainText(kTextCardsInARow);
+  return MainText(kTextCollect) + " " + std::to_string(GameManager::Instance().targetCombo) + " " +
+         MainText(kTextCardsInARow);
 }
 
 void StartTip::OnAnimationFinish() {

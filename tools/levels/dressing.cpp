@@ -187,12 +187,12 @@ class Dresser {
       case Mechanic::VineUpDown: AddVines(CardType::VineUpDown, CardType::Moss); break;
       // Chains and kelp lie near the top: they open only while there are other cards left to play.
       case Mechanic::Chain:
-        level.chainMax = plan.introduces ? 2 : random.Range(1, kMaxChain + 1);
-        Mark(needed & Shallow(2), level.chainMax > 2 ? 1 : 2, {.type = CardType::Chain});
+        level.chainMax = plan.introduces ? 2 : random.Range(2, kMaxChain + 1);
+        Mark(Shallow(2), random.Range(1, 3), {.type = CardType::Chain});
         break;
       case Mechanic::Kelp:
         level.kelpMax = plan.introduces ? 2 : random.Range(2, kMaxKelp + 1);
-        Mark(needed & Shallow(2), 2, {.type = CardType::Kelp});
+        Mark(Shallow(2), random.Range(1, 3), {.type = CardType::Kelp});
         break;
       case Mechanic::BlueCard: {
         // Off the way to the gold, a blue card is a real detour.

@@ -1,6 +1,7 @@
 #include "levels/generator.h"
 
 #include <map>
+#include <ranges>
 
 #include "cardtable/rules/level_list.h"
 #include "engine/core/error.h"
@@ -13,9 +14,12 @@
 namespace torvane {
 namespace {
 
+constexpr int kRounds = 8;
+constexpr int kShapesPerRound = 14;
 constexpr int kDressingsPerShape = 40;
 constexpr int kDealsCompared = 40;
 constexpr int kDealRounds = 20;
+constexpr int kGlanceGames = 20;
 constexpr int kRoughGames = 150;
 constexpr int kLeastHand = 6;
 constexpr int kMostHand = 48;
@@ -37,16 +41,19 @@ float WinRate(int number, LevelData level, int handCards, int games) {
   return Bot(number, level).PlayRandomDeals(games).WinRate();
 }
 
-/// Finds the size of hand pile that comes closest to the planned win rate. The first attempts at a level
-/// insist on a small one, which means a board that plays briskly.
-bool TuneHand(const LevelPlan& plan, LevelData& level, int attempt) {
+/// Finds the size of hand pile that comes closest to the planned win rate. A board that needs only a small one
+/// plays briskly, so it may be no more than `leeway` cards above the usual.
+bool TuneHand(const LevelPlan& plan, LevelData& level, int leeway) {
   const int cardCount = static_cast<int>(level.map.Cards().size());
-  const int mostHand = std::min(kMostHand, 18 + cardCount / 3 + attempt * attempt / 50);
+  const int usualHand = (plan.number <= kLastGentleLevel ? 22 : IsHardLevel(plan.number) ? 13 : 17) + cardCount / 3;
+  const int mostHand = std::min(kMostHand, usualHand + leeway);
   // Most of a long hand pile goes on waiting for the last card or two. A joker ends that wait more
   // pleasantly.
   const bool mayAddJokers = plan.number > FirstLevelOf(Mechanic::LeftJoker) && !plan.introduces;
-  const int mostJokers = mayAddJokers ? std::min(kMostLeftJokers, (cardCount + attempt) / 18) : 0;
-  while (WinRate(plan.number, level, mostHand, kRoughGames) < plan.winRate) {
+  const int mostJokers = mayAddJokers ? std::min(kMostLeftJokers, (cardCount + 2 * leeway) / 16) : 0;
+  // Most boards fall so far short that a glance tells.
+  while (WinRate(plan.number, level, mostHand, kGlanceGames) < plan.winRate - 0.15f ||
+         WinRate(plan.number, level, mostHand, kRoughGames) < plan.winRate) {
     if (++level.bossCardCount > mostJokers) return false;
   }
 
@@ -110,7 +117,7 @@ float Dullness(const LevelPlan& plan, const BotRecord& record) {
   if (plan.number <= kLastGentleLevel) return record.drySpell + 0.3f * record.draws;
   if (plan.introduces) return record.drySpell;
   if (IsHardLevel(plan.number)) return record.drySpell + 0.6f * record.handLeft + 4 * record.WinRate();
-  return record.drySpell + 0.5f * std::abs(record.handLeft - 4);
+  return record.drySpell + 0.3f * std::abs(record.handLeft - 5);
 }
 
 std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int visit, float leastRate,
@@ -152,13 +159,13 @@ int TargetScore(const BotRecord& record) {
   return target / 100 * 100;
 }
 
-bool Finish(const LevelPlan& plan, LevelData& level, int attempt, RandomSource& random) {
+bool Finish(const LevelPlan& plan, LevelData& level, int leeway, RandomSource& random) {
   if (!CheckBoard(level).empty()) return false;
   const Board board(level);
   const int choices = board.Uncovered(board.All()).Count();
   if (choices < kLeastChoices) return false;
   if (plan.mechanics.contains(Mechanic::BlueBonus) && choices > kBlueBonusReach) return false;
-  if (!TuneHand(plan, level, attempt)) return false;
+  if (!TuneHand(plan, level, leeway)) return false;
 
   const Bot bot(plan.number, level);
   const BotRecord record = bot.PlayRandomDeals();
@@ -182,37 +189,35 @@ const LevelData& ChooseCut(const Shape& shape, int cardCount, RandomSource& rand
   return shape.cuts[std::ranges::min_element(misfits) - misfits.begin()];
 }
 
-std::optional<LevelFile> TryShape(const LevelPlan& plan, const Shape& shape,
-                                  const std::vector<LevelFile>& earlier, RandomSource& random) {
-  for (int attempt = 0; attempt < kDressingsPerShape; ++attempt) {
-    const auto dressed = DressBoard(ChooseCut(shape, plan.cardCount, random), plan, random);
-    if (!dressed) continue;
-    LevelFile level{plan.number, shape.name, *dressed};
-    if (CheckVariety(level, earlier).empty() && Finish(plan, level.data, attempt, random)) return level;
+/// Goes through the plan's shapes, each with ever more leeway, and then through all of them again.
+std::pair<const Shape*, LevelFile> MakeLevel(const LevelPlan& plan, const std::vector<LevelFile>& earlier,
+                                             RandomSource random) {
+  for (int round = 0; round < kRounds; ++round) {
+    for (const Shape* shape : plan.shapes | std::views::take(kShapesPerRound * (round + 1))) {
+      for (int attempt = 0; attempt < kDressingsPerShape; ++attempt) {
+        const auto dressed = DressBoard(ChooseCut(*shape, plan.cardCount, random), plan, random);
+        if (!dressed) continue;
+        LevelFile level{plan.number, shape->name, *dressed};
+        const int leeway = (attempt + round * kDressingsPerShape / 2) / 4;
+        if (CheckVariety(level, earlier).empty() && Finish(plan, level.data, leeway, random)) return {shape, level};
+      }
+    }
   }
-  return std::nullopt;
+  throw Error("no shape makes a sound level {}", plan.number);
 }
 
 }  // namespace
 
-std::vector<LevelFile> GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
+void GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
                                       const std::function<void(const LevelFile&)>& onLevel) {
   RandomSource seeds(seed);
   Curve curve(shapes, seeds.Next());
   std::vector<LevelFile> levels;
   while (std::ssize(levels) < last) {
-    const LevelPlan plan = curve.PlanNext();
-    RandomSource random(seeds.Next());
-    for (const Shape* shape : plan.shapes) {
-      if (auto level = TryShape(plan, *shape, levels, random)) {
-        curve.Use(*shape);
-        onLevel(levels.emplace_back(std::move(*level)));
-        break;
-      }
-    }
-    if (std::ssize(levels) < plan.number) throw Error("no shape makes a sound level {}", plan.number);
+    auto [shape, level] = MakeLevel(curve.PlanNext(), levels, RandomSource(seeds.Next()));
+    curve.Use(*shape);
+    onLevel(levels.emplace_back(std::move(level)));
   }
-  return levels;
 }
 
 }  // namespace torvane

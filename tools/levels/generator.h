@@ -7,9 +7,9 @@
 
 namespace torvane {
 
-/// Makes levels 1 to `last`, the same ones for the same shapes and seed. `onLevel` hears of each when it is
+/// Makes levels 1 to `last`, the same ones for the same shapes and seed. `onLevel` gets each when it is
 /// done. Throws an Error if a level cannot be made from any shape.
-std::vector<LevelFile> GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
+void GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
                                       const std::function<void(const LevelFile&)>& onLevel);
 
 }  // namespace torvane

@@ -58,13 +58,10 @@ std::vector<LevelFile> ReadLevels(const Options& options) {
 }
 
 void Generate(const Options& options) {
-  const auto levels =
-      GenerateLevels(ReadShapes(options.shapes), options.seed, options.last, [&](const LevelFile& level) {
-        fmt::print(stderr, "[{}/{}] {}\n", level.number, options.last, level.shape);
-      });
-  for (const LevelFile& level : levels) {
+  GenerateLevels(ReadShapes(options.shapes), options.seed, options.last, [&](const LevelFile& level) {
     if (level.number >= options.first) level.Write(options.folder);
-  }
+    fmt::print(stderr, "[{}/{}] {}\n", level.number, options.last, level.shape);
+  });
 }
 
 void Check(const Options& options) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kFixedDealGames = 24;
 constexpr int kLookAhead = 7;
+constexpr int kCardsPerJoker = 3;
 constexpr int kWin = 10000;
 constexpr int kLoss = -10000;
 
@@ -51,7 +52,7 @@ BotRecord Bot::PlaySeries(const Deal& deal, bool withLesson, int games) const {
     }
     record.draws += static_cast<float>(position.draws) / games;
     record.drySpell += static_cast<float>(longestSpell) / games;
-    record.handLeft += static_cast<float>(position.handCount) / games;
+    record.handLeft += static_cast<float>(position.handCount + kCardsPerJoker * position.leftJokers) / games;
     if (position.Result() == Outcome::Passed) record.scores.push_back(position.PassScore());
   }
   std::ranges::sort(record.scores);

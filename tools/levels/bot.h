@@ -11,7 +11,8 @@ struct BotRecord {
   int games = 0;
   /// Of the passes, lowest first.
   std::vector<int> scores;
-  /// Averages over all games: the draws, the most of them in a row, and the hand cards left at the end.
+  /// Averages over all games: the draws, the most of them in a row, and the hand cards left at the end, a
+  /// left-pile joker counting as several.
   float draws = 0;
   float drySpell = 0;
   float handLeft = 0;

@@ -50,6 +50,20 @@ bool HidesRank(const CardPlace& upper, const CardPlace& lower) {
          0;
 }
 
+float ShareInView(const std::vector<CardPlace>& cards, int card) {
+  constexpr int kSamples = 4;
+  int inView = 0;
+  for (int i = 0; i < kSamples * kSamples; ++i) {
+    const Vec2 offset = ((Vec2(i % kSamples, i / kSamples) + 0.5f) / float{kSamples} - 0.5f) * kCardSize;
+    const Vec2 point = cards[card].position + Rotated(offset, cards[card].angle);
+    inView += std::none_of(cards.begin() + card + 1, cards.end(), [&](const CardPlace& upper) {
+      return Length(point - upper.position) < Length(kCardSize) / 2 &&
+             Rect{kCardSize / -2.0f, kCardSize / 2.0f}.Contains(Rotated(point - upper.position, -upper.angle));
+    });
+  }
+  return static_cast<float>(inView) / (kSamples * kSamples);
+}
+
 Rect Bounds(const std::vector<CardPlace>& cards) {
   Rect bounds{cards.front().position, cards.front().position};
   for (const CardPlace& card : cards) {

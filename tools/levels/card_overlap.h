@@ -15,6 +15,9 @@ float OverlapDepth(const CardPlace& a, const CardPlace& b);
 
 bool HidesRank(const CardPlace& upper, const CardPlace& lower);
 
+/// How much of one of the cards, listed lowest first, the later ones leave in view: 0 to 1.
+float ShareInView(const std::vector<CardPlace>& cards, int card);
+
 /// The box around all the cards.
 Rect Bounds(const std::vector<CardPlace>& cards);
 

@@ -10,7 +10,7 @@ namespace {
 /// For this many levels after its first, a mechanic is practised on every other one.
 constexpr int kPracticeLevels = 4;
 /// The boards of the first levels, which every player sees, in order.
-constexpr std::string_view kOpeningShapes[] = {"three-tents",   "dice",    "twin-hills",
+constexpr std::string_view kOpeningShapes[] = {"three-tents",   "four-tents",    "twin-hills",
                                                "hand-of-cards", "bow",     "kite",
                                                "molehills",     "pyramid", "three-peaks"};
 
@@ -26,7 +26,7 @@ float UsualCardCount(int level) {
 
 float AimedWinRate(int level, bool introduces, RandomSource& random) {
   if (level <= kLastGentleLevel) {
-    return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.89f;
+    return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.87f;
   }
   if (IsHardLevel(level)) return Interpolate({{20, 0.42f}, {kLevelCount, 0.33f}}, level);
   // A breather follows every hard level.

@@ -1,10 +1,14 @@
 #include "levels/dressing.h"
 
 #include "cardtable/rules/board_geometry.h"
+#include "levels/card_overlap.h"
 #include "levels/simulation.h"
 
 namespace torvane {
 namespace {
+
+/// A goal or a blocker that shows less of itself than this would go unnoticed.
+constexpr float kLeastInView = 0.24f;
 
 /// How the covered cards are dealt.
 enum class Faces { Down, Up, Striped, MarkedUp };
@@ -25,6 +29,9 @@ class Dresser {
   }
 
   std::optional<LevelData> Run() {
+    for (const int card : board.All()) {
+      if (ShareInView(places, card) >= kLeastInView) inView.Add(card);
+    }
     PlaceGold();
     for (const Mechanic mechanic : plan.mechanics) Add(mechanic);
     if (crowded) return std::nullopt;
@@ -73,7 +80,7 @@ class Dresser {
   /// Gives `code` to `count` plain cards out of `choice`, in mirrored pairs where it can.
   CardSet Mark(CardSet choice, int count, MapCellCode code) {
     CardSet marked;
-    choice = choice & plain;
+    choice = choice & plain & inView;
     while (marked.Count() < count && !choice.Empty()) {
       CardSet rest = choice;
       for (int skip = random.Range(0, choice.Count()); skip > 0; --skip) ++rest;
@@ -94,7 +101,7 @@ class Dresser {
     // Gold at the very bottom of a peak makes for a long wait on one card, so it often lies a little higher.
     const int lowestLayer = random.Range(0, 3);
     CardSet choice;
-    for (const int card : plain - top) {
+    for (const int card : inView - top) {
       if (places[card].cell.layer >= lowestLayer) choice.Add(card);
     }
     crowded |= choice.Count() < 2;
@@ -137,7 +144,7 @@ class Dresser {
     CardSet blockers = HasArrow(held.type) ? CardSet{} : MarkGold(held, 30);
     if (blockers.Empty() || Chance(50)) blockers |= Mark(needed & Shallow(8), 2, held);
     const CardSet free = FreeOf(blockers);
-    const CardSet buried = free & plain & AtDepth(1, 10);
+    const CardSet buried = free & plain & inView & AtDepth(1, 10);
     Mark(plan.introduces ? free & top : buried.Count() >= openers ? buried : free, openers, opener);
   }
 
@@ -196,7 +203,7 @@ class Dresser {
         break;
       case Mechanic::BlueCard: {
         // Off the way to the gold, a blue card is a real detour.
-        const CardSet aside = plain - needed;
+        const CardSet aside = (plain & inView) - needed;
         Mark(aside.Empty() || plan.introduces ? Shallow(14) : aside,
              std::min(2, kMaxGoalCards - gold.Count()), {.blue = true});
         break;
@@ -228,7 +235,7 @@ class Dresser {
   const std::vector<CardPlace> places;
   std::vector<MapCellCode> cards;
   std::vector<CardSet> before;
-  CardSet plain, top, gold, needed;
+  CardSet plain, top, inView, gold, needed;
   bool crowded = false;
 };
 

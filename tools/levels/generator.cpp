@@ -116,8 +116,8 @@ Deal ShuffleDeal(const LevelPlan& plan, const Board& board, RandomSource& random
 float Dullness(const LevelPlan& plan, const BotRecord& record) {
   if (plan.number <= kLastGentleLevel) return record.drySpell + 0.3f * record.draws;
   if (plan.introduces) return record.drySpell;
-  if (IsHardLevel(plan.number)) return record.drySpell + 0.6f * record.handLeft + 4 * record.WinRate();
-  return record.drySpell + 0.3f * std::abs(record.handLeft - 5);
+  if (IsHardLevel(plan.number)) return record.drySpell + 0.6f * std::abs(record.handLeft - 3);
+  return record.drySpell + 0.3f * std::abs(record.handLeft - 9);
 }
 
 std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int visit, float leastRate,

@@ -23,9 +23,16 @@ constexpr const char* kAbsent = "absent";
 
 /// A gold card under two plain ones, with some elements changed.
 std::string Layout(Elements elements = {}) {
-  elements.insert({{"handCardCount", "10"}, {"bossCardCount", " +1\n"}, {"isUseSave", "2"},
-                   {"targetScore", "900"}, {"targetCombo", "0"}, {"kelpMax", "0"}, {"mapSize", "2,2,3"},
-                   {"map", "0,4,0, 0,0,0, 0,0,0, 1,0,1"}, {"cardPos", "1,1"}, {"cardAngle", "5"},
+  elements.insert({{"handCardCount", "10"},
+                   {"bossCardCount", " +1\n"},
+                   {"isUseSave", "2"},
+                   {"targetScore", "900"},
+                   {"targetCombo", "0"},
+                   {"kelpMax", "0"},
+                   {"mapSize", "2,2,3"},
+                   {"map", "0,4,0, 0,0,0, 0,0,0, 1,0,1"},
+                   {"cardPos", "1,1"},
+                   {"cardAngle", "5"},
                    {"fixedCard", "1,2,21|4,5,1000 % Random % 7|8,9,10,11"}});
   std::string xml;
   for (const auto& [name, text] : elements) {
@@ -35,8 +42,10 @@ std::string Layout(Elements elements = {}) {
 }
 
 TEST(LayoutCipher, AgreesWithOpenSsl) {
-  // printf 'Peaks solitaire!' | openssl enc -des-cbc -provider legacy -K 546f7276616e6531 -iv 546f7276616e6531
-  constexpr std::string_view kCipherText = "FE-9B-5A-80-4A-0E-CF-BA-C1-45-03-C9-00-95-7F-F9-6F-3C-A4-E0-59-8F-A7-11";
+  // printf 'Peaks solitaire!' | openssl enc -des-cbc -provider legacy -K 546f7276616e6531 -iv
+  // 546f7276616e6531
+  constexpr std::string_view kCipherText =
+      "FE-9B-5A-80-4A-0E-CF-BA-C1-45-03-C9-00-95-7F-F9-6F-3C-A4-E0-59-8F-A7-11";
   EXPECT_EQ(EncryptData::EncryptString("Peaks solitaire!", kKey), kCipherText);
 
   std::string loose = "\n";
@@ -49,9 +58,9 @@ TEST(LevelReader, RefusesDamagedFiles) {
   EXPECT_TRUE(IsValidLevel(good, kKey));
   EXPECT_FALSE(IsValidLevel(good, "Otherkey"));
   EXPECT_FALSE(IsValidLevel(good, "short"));
-  for (const std::string& bad : {std::string(), std::string("<html>404</html>"), good + "-", good + "0",
-                                 good.substr(3), good.substr(0, good.size() - 24),
-                                 EncryptData::EncryptString("<LevelData>", kKey)}) {
+  for (const std::string& bad :
+       {std::string(), std::string("<html>404</html>"), good + "-", good + "0", good.substr(3),
+        good.substr(0, good.size() - 24), EncryptData::EncryptString("<LevelData>", kKey)}) {
     EXPECT_FALSE(IsValidLevel(bad, kKey)) << bad;
   }
 }
@@ -73,7 +82,8 @@ TEST(LevelReader, AppliesDefaultsAndChoosesTheDealByVisit) {
 }
 
 TEST(LevelReader, GoldCardsCrowdBlueOnesOutOfTheGoal) {
-  const LevelData level = ParseLevel(Layout({{"map", "3,72,15, 69,70,69, 69,0,0, 0,0,0"}, {"fixedCard", ""}}));
+  const LevelData level =
+      ParseLevel(Layout({{"map", "3,72,15, 69,70,69, 69,0,0, 0,0,0"}, {"fixedCard", ""}}));
   EXPECT_EQ(level.TargetCard(), 3);
   EXPECT_EQ(level.BlueCardCount(), 2);
 }
@@ -144,7 +154,8 @@ TEST(BoardGeometry, FitsTheBoardToItsCardsUnlessTheLayoutGivesAScale) {
 }
 
 TEST(PlayRules, StarsComeExactlyAtTheirScores) {
-  for (const auto& [score, stars] : {std::pair{999, 0}, {1000, 1}, {1799, 1}, {1800, 2}, {2599, 2}, {2600, 3}}) {
+  for (const auto& [score, stars] :
+       {std::pair{999, 0}, {1000, 1}, {1799, 1}, {1800, 2}, {2599, 2}, {2600, 3}}) {
     EXPECT_EQ(StarsForScore(score, 1000), stars) << score;
   }
 }

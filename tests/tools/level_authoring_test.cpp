@@ -64,7 +64,10 @@ TEST(LevelCheck, NamesWhatWasSpoiled) {
       {6, [](LevelData& l) { l.targetScore *= 2; }, "two stars"},
       {6, [](LevelData& l) { l.isUseSave = true; }, "SaveSlot comes before level 17"},
       {6, [](LevelData& l) { l.map.Set(l.map.Cards().back(), 13); }, "never be opened"},
-      {6, [](LevelData& l) { l.deals[1] = {std::vector(60, 0), std::vector(l.map.Cards().size(), 0)}; },
+      {6,
+       [](LevelData& l) {
+         l.deals[1] = {std::vector(60, 0), std::vector(l.map.Cards().size(), 0)};
+       },
        "deal 2: no way to win"},
   };
   for (const auto& [number, spoil, fault] : cases) {

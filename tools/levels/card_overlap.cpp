@@ -58,7 +58,8 @@ float ShareInView(const std::vector<CardPlace>& cards, int card) {
     const Vec2 point = cards[card].position + Rotated(offset, cards[card].angle);
     inView += std::none_of(cards.begin() + card + 1, cards.end(), [&](const CardPlace& upper) {
       return Length(point - upper.position) < Length(kCardSize) / 2 &&
-             Rect{kCardSize / -2.0f, kCardSize / 2.0f}.Contains(Rotated(point - upper.position, -upper.angle));
+             Rect{kCardSize / -2.0f, kCardSize / 2.0f}.Contains(
+                 Rotated(point - upper.position, -upper.angle));
     });
   }
   return static_cast<float>(inView) / (kSamples * kSamples);

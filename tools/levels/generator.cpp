@@ -41,11 +41,14 @@ float WinRate(int number, LevelData level, int handCards, int games) {
   return Bot(number, level).PlayRandomDeals(games).WinRate();
 }
 
-/// Finds the size of hand pile that comes closest to the planned win rate. A board that needs only a small one
-/// plays briskly, so it may be no more than `leeway` cards above the usual.
+/// Finds the size of hand pile that comes closest to the planned win rate. A board that needs only a small
+/// one plays briskly, so it may be no more than `leeway` cards above the usual.
 bool TuneHand(const LevelPlan& plan, LevelData& level, int leeway) {
   const int cardCount = static_cast<int>(level.map.Cards().size());
-  const int usualHand = (plan.number <= kLastGentleLevel ? 22 : IsHardLevel(plan.number) ? 13 : 17) + cardCount / 3;
+  const int usualHand = (plan.number <= kLastGentleLevel ? 22
+                         : IsHardLevel(plan.number)      ? 13
+                                                         : 17) +
+                        cardCount / 3;
   const int mostHand = std::min(kMostHand, usualHand + leeway);
   // Most of a long hand pile goes on waiting for the last card or two. A joker ends that wait more
   // pleasantly.
@@ -199,7 +202,8 @@ std::pair<const Shape*, LevelFile> MakeLevel(const LevelPlan& plan, const std::v
         if (!dressed) continue;
         LevelFile level{plan.number, shape->name, *dressed};
         const int leeway = (attempt + round * kDressingsPerShape / 2) / 4;
-        if (CheckVariety(level, earlier).empty() && Finish(plan, level.data, leeway, random)) return {shape, level};
+        if (CheckVariety(level, earlier).empty() && Finish(plan, level.data, leeway, random))
+          return {shape, level};
       }
     }
   }
@@ -209,7 +213,7 @@ std::pair<const Shape*, LevelFile> MakeLevel(const LevelPlan& plan, const std::v
 }  // namespace
 
 void GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
-                                      const std::function<void(const LevelFile&)>& onLevel) {
+                    const std::function<void(const LevelFile&)>& onLevel) {
   RandomSource seeds(seed);
   Curve curve(shapes, seeds.Next());
   std::vector<LevelFile> levels;

@@ -13,6 +13,7 @@
 #include "farm/idle_farm_model.h"
 #include "frame/scene_mngr.h"
 #include "levels/level_data_manager.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 
@@ -29,6 +30,7 @@ void GameUIManager::Bind(Binder& bind) {
 }
 
 void GameUIManager::OnEnable() {
+  if (BottomAds* bar = BottomAds::TryInstance()) bar->Show();
   const bool farmIsOpen = LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmModel::OpenLevel;
   for (const auto& item : objIfItems) item->SetActive(farmIsOpen);
 }

@@ -6,6 +6,7 @@
 #include "frame/legacy/scene_manager.h"
 #include "frame/time_manager.h"
 #include "levels/level_data_manager.h"
+#include "platform/promotion/ad_manager.h"
 
 namespace torvane {
 namespace {
@@ -29,6 +30,7 @@ void GameManager::Bind(Binder& bind) {
 void GameManager::OnWake() {
   MonoSingleton::OnWake();
   LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
+  AdManager::Create();
   TimeManager::Create();
   const auto* scenes = SceneManager::TryInstance();
   if (scenes && scenes->nowScene == SceneType::Play) Initialize();

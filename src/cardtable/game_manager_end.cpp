@@ -4,6 +4,7 @@
 #include "cardtable/widgets/combo_bonus.h"
 #include "cardtable/widgets/start_tip.h"
 #include "levels/level_data_manager.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
@@ -49,6 +50,7 @@ Routine GameManager::Pass() {
   Avatar::Instance().DoSmile4(false);
   isGameOver = isPassing = true;
   Hud().CanTouchUI(false);
+  BottomAds::Instance().Show();
   co_await Seconds(1.2f);
 
   if (Count(handCardList) >= kHandCardsForFireworks) StartRoutine(ShowPassFirework());

@@ -1,91 +1,20 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "engine/core/files.h"
 #include "engine/net/curl_fetcher.h"
 #include "engine/net/fetch.h"
 #include "frame/state/data_manager.h"
 #include "frame/time_manager.h"
-#include "support/game_test.h"
+#include "support/content_server_test.h"
 
 namespace torvane {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
 
 constexpr const char* kTimePage = "/game_config/get_config.php";
 constexpr const char* kLevel3Page = "/game_data/119/maps/Level003.txt";
-
-/// A real HTTP server on loopback, which the game under test is pointed at.
-class ContentServerTest : public GameTest {
- protected:
-  ContentServerTest() {
-    server.Get("/stall", [this](const auto&, auto&) {
-      while (!ending) std::this_thread::sleep_for(5ms);
-    });
-    server.Get("/to-file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
-    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      const std::lock_guard lock(mutex);
-      requests.push_back(request.target);
-      response.status = pages.contains(request.path) ? 200 : 503;
-      response.set_content(pages.contains(request.path) ? pages[request.path] : "Sorry", "text/plain");
-    });
-    server.set_keep_alive_max_count(1);
-    session.options.server = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-
-  ~ContentServerTest() override { StopServer(); }
-
-  void StopServer() {
-    if (ending.exchange(true)) return;
-    server.stop();
-    thread.join();
-  }
-
-  void Serve(const std::string& path, const std::string& body) {
-    const std::lock_guard lock(mutex);
-    pages[path] = body;
-  }
-
-  std::vector<std::string> TakeRequests() {
-    const std::lock_guard lock(mutex);
-    return std::exchange(requests, {});
-  }
-
-  /// Lets every request end without moving the game's time by more than a frame.
-  void Settle() {
-    WebFetcher& web = App::Current().GetServices().web;
-    for (; web.Busy(); std::this_thread::sleep_for(1ms)) web.Poll();
-    session.Frame();
-  }
-
-  void Launch() {
-    if (session.IsRunning()) session.Quit();
-    session.Launch();
-    TimeManager::Create();
-    Settle();
-  }
-
-  WebReply Get(const std::string& address, int timeoutMilliseconds = 20'000) {
-    CurlFetcher web(session.options.server, {.maxBytes = 1000, .timeoutMilliseconds = timeoutMilliseconds});
-    WebReply reply{.error = "never called back"};
-    web.Get(address, [&](const WebReply& answer) { reply = answer; });
-    for (; web.Busy(); std::this_thread::sleep_for(1ms)) web.Poll();
-    return reply;
-  }
-
- private:
-  httplib::Server server;
-  std::thread thread;
-  std::atomic<bool> ending = false;
-  std::mutex mutex;
-  std::map<std::string, std::string> pages;
-  std::vector<std::string> requests;
-};
 
 TEST_F(ContentServerTest, EveryWayAFetchCanFailEndsInAnError) {
   Serve("/full", std::string(1000, '\0'));
@@ -128,9 +57,11 @@ TEST_F(ContentServerTest, StartUpKeepsOnlyASoundLayoutAndAllowsVideosWhateverThe
   Launch();
   EXPECT_EQ((*DataManager::mapData)[3], layout);
 
+  TakeRequests();
   Owner panel;
   for (const int level : {0, 3, 501}) panel.StartRoutine(DataManager::LoadMap(level));
-  EXPECT_FALSE(App::Current().GetServices().web.Busy());
+  Settle();
+  EXPECT_THAT(TakeRequests(), testing::Not(Contains(HasSubstr("/maps/"))));
 }
 
 TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMoves) {

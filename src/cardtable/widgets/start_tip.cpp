@@ -6,6 +6,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
@@ -51,6 +52,7 @@ std::string StartTip::RunTargetText() {
 
 void StartTip::OnAnimationFinish() {
   GameManager::Instance().NotifyStartTipFinish();
+  BottomAds::Instance().Hide();
   Hide();
 }
 

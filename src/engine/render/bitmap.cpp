@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/error.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/texture.h"
 
 namespace torvane {
@@ -36,6 +37,13 @@ std::optional<std::uint32_t> AnnouncedSide(std::string_view bytes) {
   return std::nullopt;
 }
 
+Surface Wrap(const Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(
+              const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+              bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes, int maxSide) {
@@ -58,12 +66,30 @@ Bitmap Bitmap::Decode(std::string_view bytes, int maxSide) {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                                                           32, width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const Surface surface = Wrap(*this);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw Error("cannot write {}: {}", path, SDL_GetError());
   }
+}
+
+std::string ConvertPicture(std::string_view bytes, PictureFormat format, int maxSide) {
+  constexpr int kJpegQuality = 90;
+  // The JPEG decoder fills in whatever is missing without a word.
+  if (bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) == bytes.npos) {
+    throw Error("the picture is cut off");
+  }
+  const Bitmap bitmap = Bitmap::Decode(bytes, maxSide);
+  const Surface surface = Wrap(bitmap);
+  std::string file(bitmap.pixels.size() * 5 + 4096, '\0');
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> out(
+      SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+  if (!surface || !out ||
+      (format == PictureFormat::Png ? IMG_SavePNG_RW(surface.get(), out.get(), 0)
+                                    : IMG_SaveJPG_RW(surface.get(), out.get(), 0, kJpegQuality)) != 0) {
+    throw Error("the picture cannot be encoded: {}", SDL_GetError());
+  }
+  file.resize(SDL_RWtell(out.get()));
+  return file;
 }
 
 }  // namespace torvane

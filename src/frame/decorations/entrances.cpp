@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "frame/decorations/squash.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
@@ -33,6 +34,11 @@ void UI_MainSceneAni::OnEnable() {
   });
   playButton->SetActive(false);
   StartRoutine(ShowPlayButton());
+  showAd = After(0.3f, [this] { DelayShowAd(); });
+}
+
+void UI_MainSceneAni::DelayShowAd() {
+  BottomAds::Instance().Show();
 }
 
 Routine UI_MainSceneAni::ShowPlayButton() {

@@ -12,12 +12,15 @@ class UI_MainSceneAni : public Component {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;
+  void OnDisable() override { showAd.Cancel(); }
 
  private:
   Routine ShowPlayButton();
+  void DelayShowAd();
 
   Ref<Node> logo;
   Ref<Node> playButton;
+  PendingCall showAd;
 };
 
 /// Slides the parts of the card table's HUD in from the edges.

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/shortcuts.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
@@ -36,12 +37,14 @@ void PanelBase::OnEnter() {
   PlaySound(SoundName::PanelEnter);
   SetActive(true);
   tween::Fade(mask, kMaskAlpha, kMaskInTime);
+  BottomAds::Instance().Show();
 }
 
 void PanelBase::OnExit() {
   PlaySound(SoundName::PanelExit);
   if (animator) animator->SetTrigger("Close");
   tween::Fade(mask, 0, kMaskOutTime).Then(this, [this] { Hide(); });
+  BottomAds::Instance().Init();
 }
 
 void PanelBase::OnPause() {

@@ -9,6 +9,7 @@
 #include "frame/sound/audio_manager.h"
 #include "localization/language_choice.h"
 #include "localization/multi_language.h"
+#include "platform/promotion/ui_big_ad.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -129,7 +130,7 @@ void PanelPause::OnButtonExitTaped() {
   if (*type == SettingType::Game) {
     Close();
     EnterPanel(PanelType::QuitLevel);
-  } else {
+  } else if (!UIBigAd::TryToShow(true)) {
     SystemPorting::OpenExitDialog();
   }
 }

@@ -13,6 +13,7 @@ inline const SavedInt kDailyTaskBonus("DailyTaskBonus");
 
 /// Set by the first purchase of any kind.
 inline const SavedInt kHaveBoughtGold("HaveBoughtGold");
+inline const SavedInt kNoAds("no_ads");
 inline const SavedInt kSaleOffPack("SaleOffPack");
 
 }  // namespace torvane::saved

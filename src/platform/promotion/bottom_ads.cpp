@@ -1,0 +1,68 @@
+#include "platform/promotion/bottom_ads.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/time/frame_time.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_target.h"
+#include "frame/state/saved_keys.h"
+#include "levels/level_data_manager.h"
+#include "platform/promotion/promotion_widgets.h"
+
+namespace torvane {
+
+TORVANE_COMPONENT(BottomAds);
+
+namespace {
+
+bool PastFirstLevels() {
+  constexpr int kLevelsSpared = 2;
+  return LevelDataManager::Instance().OpenLevelsCount() > kLevelsSpared;
+}
+
+}  // namespace
+
+void BottomAds::Bind(Binder& bind) {
+  bind.Field("animator", animator).Field("iconAd", iconAd);
+}
+
+void BottomAds::Show() {
+  if (saved::kHaveBoughtGold.Get() == 0) ShowOur();
+}
+
+void BottomAds::ShowOur() {
+  if (!PastFirstLevels()) return;
+  iconAd->RefreshContent();
+  status = kShown;
+}
+
+void BottomAds::HideOur() {
+  status = PastFirstLevels() ? kHidden : kNeutral;
+}
+
+void BottomAds::Init() {
+  status = kNeutral;
+}
+
+void BottomAds::OnLayout() {
+  // Looking for room walks the whole scene.
+  constexpr int kFramesBetweenLooks = 4;
+  if (status == kShown && FrameNumber() % kFramesBetweenLooks != 0) return;
+  animator->SetInteger("status", status == kShown && !HasRoom() ? kNeutral : status);
+}
+
+bool BottomAds::HasRoom() const {
+  const Rect place = GetNode().WorldBounds();
+  const std::vector<DrawItem> items = TappablesInOrder();
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if ((item->graphic && !item->graphic->CatchesTaps()) || item->node->IsWithin(GetNode())) continue;
+    const Rect area = item->node->WorldBounds().Intersection(item->clip);
+    if (area.Empty() || !area.Overlaps(place)) continue;
+    const bool fillsScreen = area.Contains(place.min) && area.Contains(-place.min);
+    return fillsScreen && !TargetOf(item->node);
+  }
+  return false;
+}
+
+}  // namespace torvane

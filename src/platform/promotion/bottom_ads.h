@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/singleton.h"
+
+namespace torvane {
+
+class Animator;
+class IconAd;
+
+/// The bar of icons at the foot of the screen. Even when told to show, it stays away for as long as it would
+/// cover anything but the mask behind a panel.
+class BottomAds : public MonoSingleton<BottomAds> {
+ public:
+  /// Unless the player has ever paid.
+  void Show();
+  void ShowOur();
+  void Hide() { HideOur(); }
+  void HideOur();
+  void Init();
+
+  void Bind(Binder& bind) override;
+  void OnStart() override { Init(); }
+
+ private:
+  enum Status { kHidden = -1, kNeutral = 0, kShown = 1 };
+
+  void OnLayout() override;
+  bool HasRoom() const;
+
+  Ref<Animator> animator;
+  Ref<IconAd> iconAd;
+  Status status = kNeutral;
+};
+
+}  // namespace torvane

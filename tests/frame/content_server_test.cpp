@@ -132,5 +132,25 @@ TEST(DateTimeTest, FollowsTheCalendarAndSurvivesAnyNumber) {
   }
 }
 
+TEST_F(ContentServerTest, ALayoutEncipheredByOpensslIsPlayed) {
+  // openssl enc -des-cbc -provider legacy -provider default -K 546f7276616e6531 -iv 546f7276616e6531, of a
+  // layout with one hand card and one gold card that fits it.
+  Serve(kLevel3Page,
+        "55-AE-BF-A2-24-B8-45-39-E9-EC-7A-EC-5D-F6-6E-E0-75-DC-AF-BB-AE-AD-5A-D3-3F-81-D3-1F-FB-D7-59-07-"
+        "B8-21-50-EE-EC-BA-8A-39-AF-EE-3C-C9-0C-F1-50-8B-AE-21-1A-F9-3F-63-A4-A5-B1-A9-96-E8-67-3E-20-08-"
+        "C0-3D-5C-2D-03-73-88-2E-B0-BC-7F-FC-17-4A-65-84-EB-AF-00-13-7D-77-4D-4C-95-5D-F6-82-59-95-19-47-"
+        "2E-99-C0-6B-FC-D2-E6-35-C1-54-2E-B3-2F-95-88-2B-CB-D8-4C-A9-FE-EA-64-9F-B2-A2-A2-5A-68-23-5E-65-"
+        "7C-A6-81-04-02-E5-6F-B0-6F-AF-6D-9E-35-11-05-E2-11-3D-4D-29-74-DD-36-8B-75-FF-8D-39-F4-12-57-4D-"
+        "6A-FC-A3-CF-74-44-63-41-71-BD-38-85-46-04-A9-91-4B-FF-28-1C-A2-55-C7-0D-D4-63-C5-19-E2-49-D7-8F-"
+        "E0-6C-D4-57-FD-40-16-72-DB-1E-AA-2B-43-0E-3B-89-5D-40-40-08-4B-37-1E-A5-20-FB-72-63-AC-49-3A-2D-"
+        "8B-8C-DA-46-29-0F-E6-97-DE-AF-19-54-36-68-04-98-09-6C-31-0C-63-CF-3E-4D-41-94-A8-D6-9B-B9-D8-E3-"
+        "73-D1-25-22-88-28-4C-F2-34-13-3C-9B-17-60-4F-2F-0D-0D-BA-A2-E1-4A-27-FC");
+  Play("set First int 1\nset open_level_count int 3");
+  Launch();
+  Play("deal 3\nexpect table table 1 gold 1 hand 0 open 4");
+  // The first tap closes the level's tip.
+  Play("tap 360 300\nwait 0.5\ntapcard table\nexpect table over true score 1000");
+}
+
 }  // namespace
 }  // namespace torvane

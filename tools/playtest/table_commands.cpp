@@ -102,7 +102,7 @@ std::string SketchLayout(const std::string& hand, const std::string& table,
                          std::map<std::string, std::string> more) {
   constexpr int kPerRow = 6;
   constexpr int kColumns = 2 * kPerRow;
-  constexpr int kRows = 6;
+  constexpr int kRows = 10;
   std::vector<std::string_view> codes(2 * kRows * kColumns, "0");
   std::map<int, std::string_view> values;
   int place = -1;

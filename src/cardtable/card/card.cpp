@@ -122,6 +122,7 @@ void Card::SetBonusOverlay(std::string_view layout) {
 }
 
 void Card::OnLayout() {
+  SetTappable(isTappable);
   const bool face = ShowsFace();
   back->SetActive(!face);
   fronts->SetActive(face);
@@ -207,7 +208,9 @@ void Card::SetName(SortingLayer layer) {
 }
 
 void Card::SetTappable(bool tappable) {
-  collider->SetEnabled(tappable);
+  isTappable = tappable;
+  // A taken card must not swallow the next tap as it flies over the table.
+  collider->SetEnabled(isTappable && !isUsed);
 }
 
 void Card::FadeOut(float seconds, float delay) {

@@ -183,6 +183,7 @@ class Card : public Component {
   std::optional<int> pendingValue;
   Suit suit = Suit::Spade;
   bool canShowKind = true;
+  bool isTappable = true;
   Tween flip;
   Tween overturn;
   Tween rankFade;

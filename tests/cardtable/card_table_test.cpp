@@ -1,0 +1,176 @@
+#include "cardscreen/effects/my_tool.h"
+#include "cardtable/card/card.h"
+#include "cardtable/game_manager.h"
+#include "cardtable/rules/map_cell_code.h"
+#include "engine/ui/input.h"
+#include "frame/scene_mngr.h"
+#include "frame/state/data_manager.h"
+#include "support/game_test.h"
+
+namespace torvane {
+namespace {
+
+class CardTableTest : public GameTest {
+ protected:
+  CardTableTest() {
+    Play("set has_show_undo_tip int 1");
+    for (int tool = 0; tool < kToolCount; ++tool) Play(fmt::format("set ToolLock{} int 1", tool));
+  }
+
+  static GameManager& Table() { return GameManager::Instance(); }
+
+  void Deal(int level, std::string_view sketch) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("launch\nwait 1\nsketch {0} {1}\ndeal {0}", level, sketch));
+  }
+
+  void Foresee() {
+    Table().canSeeNext = true;
+    Table().handCardList.back()->Flip(true, 0);
+    session.Wait(1);
+  }
+
+  static std::vector<int> Values(const CardList& pile) {
+    std::vector<int> values;
+    for (const auto& card : pile) values.push_back(card->cardValue);
+    return values;
+  }
+
+  /// All that an undo promises to bring back. Cards that were turned over stay so, and a returned card
+  /// goes to the end of the table's list.
+  static std::string Snapshot() {
+    const GameManager& t = Table();
+    std::string text = fmt::format("open {} run {} {} score {} kelp {} gold {} blue {}", t.currentValue,
+                                   t.currentCombo, t.currentTargetCombo, t.currentScore, t.currentKelp,
+                                   t.currentTargetCard, t.currentBlueCard);
+    CardList board = t.tableCardList;
+    std::ranges::sort(board, {}, [](const auto& card) { return card->GetCell(); });
+    for (const CardList& pile :
+         {board, t.handCardList, t.usedCardList, t.bossCardList, CardList{t.savedCard}}) {
+      text += "\n--";
+      for (const auto& c : pile) {
+        if (!c) continue;
+        const Vec3 at = c->Position();
+        text +=
+            fmt::format("\n{} {} group {} flags {:d}{:d}{:d}{:d}{:d} at {} {} {}", EnumName(c->cardType),
+                        c->cardValue, c->specialValue, c->IsBlocked(), c->isKey, c->isbandage, c->isPressed,
+                        c->isUsed, std::lround(at.x * 100), std::lround(at.y * 100), std::lround(at.z * 100));
+        if (pile != board) text += c->ShowsFace() ? " up" : " down";
+      }
+    }
+    return text;
+  }
+};
+
+TEST_F(CardTableTest, UndoingAnyMovesRestoresTheTable) {
+  RandomSource random(7);
+  int picksUndone = 0;
+  for (int game = 0; game < 40; ++game) {
+    // Few ranks, so that there are many picks; the gold King can never be reached.
+    std::string cards = "3:12";
+    for (int i = 0; i < 17; ++i) {
+      const int code = random.Range(1, MapCellCode::kLast + 1);
+      const MapCellCode cell = MapCellCode::Decode(code);
+      if (cell.type == CardType::Leaf || cell.type == CardType::Joker) continue;
+      cards += fmt::format(",{}:{}", code, random.Range(4, 8));
+      if (i % 4 == 0) cards += fmt::format(",^{}:{}", i % 8 == 0 ? 11 : 41, random.Range(4, 8));
+    }
+    Deal(20, "5,6,5,6,5,6,5,6,5,6,5,6,5,6,5,6,5,6 " + cards +
+                 " bossCardCount 2 isUseSave 1 targetCombo 12 ChainMax 2");
+    if (game % 2 == 1) Foresee();
+    const std::string before = Snapshot();
+
+    for (int move = 0; move < 14; ++move) {
+      const CardList playable = Table().HaveCardToPick();
+      const int roll = random.Range(0, 10);
+      if (roll < 6 && !playable.empty()) {
+        const auto& card = playable[random.Range(0, static_cast<int>(playable.size()))];
+        Play(fmt::format("tapcard table {}",
+                         std::ranges::find(Table().tableCardList, card) - Table().tableCardList.begin()));
+        picksUndone += card->isUsed;
+      } else if (roll == 6 && !Table().bossCardList.empty()) {
+        Play("tapcard left");
+      } else if (roll == 7) {
+        Table().SaveCard();
+      } else if (roll == 8) {
+        Table().UnDo();
+      } else {
+        Play("tapcard hand 0");
+      }
+      session.Wait(random.Range(0.0f, 0.4f));
+    }
+    while (Table().UnDo()) session.Wait(random.Range(0.0f, 0.2f));
+    session.Wait(1.5f);
+    ASSERT_EQ(Snapshot(), before) << "game " << game << ": " << cards;
+  }
+  EXPECT_GT(picksUndone, 150);
+}
+
+TEST_F(CardTableTest, ExtraCardsKeepTheDrawOrderAndFitTheTable) {
+  Deal(5, "4,2,6,1000 3:9,5:1000,1:0,1:12");
+  Foresee();
+  const auto onlyTheTopShows = [] {
+    const CardList& hand = Table().handCardList;
+    return hand.back()->ShowsFace() &&
+           std::ranges::count_if(hand, [](const auto& c) { return c->ShowsFace(); }) == 1;
+  };
+
+  // The meter's card has the deal's first value, and is drawn last.
+  Table().StartRoutine(Table().AddBonusCard({}));
+  session.Wait(2);
+  EXPECT_EQ(Values(Table().handCardList), (std::vector{4, kJokerValue, 6, 2}));
+  EXPECT_TRUE(onlyTheTopShows());
+
+  // The joker on the table leaves the first of three random; then a Two for the Ace and a Queen for the King.
+  Table().StartRoutine(Table().DoBonusCards(3, 3, {}));
+  session.Wait(3);
+  Table().StartRoutine(Table().DoBonusJoker(1, {}));
+  session.Wait(2);
+  const std::vector<int> hand = Values(Table().handCardList);
+  EXPECT_LT(hand.at(4), kRankCount);
+  EXPECT_EQ(std::vector(hand.begin() + 5, hand.end()), (std::vector{1, 11, kJokerValue}));
+  EXPECT_TRUE(onlyTheTopShows());
+  EXPECT_TRUE(Table().AcceptsTaps());
+}
+
+TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {
+  Deal(5, "0,21,5 57:1,61:2,83:3,11:4,3:9,4:9,^1:1");
+  Play("tapcard table -1\nwait 0.4\ntapcard hand\nwait 1");
+  SceneMngr::Instance().GotoSceneLevel();
+  Play("wait 3\nsketch 4 0,5,5 1:1,1:1,1:1,1:1,1:1,1:1,1:1,3:9\ndeal 4");
+  Play("expect table table 8 hand 2 used 1 blocked 0 gold 1 run 0 score 0 acceptsTaps true");
+  EXPECT_TRUE(Input::Current().InterfaceEnabled());
+  for (const auto& card : Table().allCardList) EXPECT_FALSE(card->specialCardGo || card->isKey);
+  Play("tapcard table 0\nexpect table run 1");
+}
+
+TEST_F(CardTableTest, APinchScalesAndADragPansWithinLimits) {
+  Deal(5, "0,0 3:9 scale 0.8");
+  const Node& board = Table().GetNode();
+  Play("drag 100 300 180 300 0.2");
+  EXPECT_EQ(board.WorldPosition().x, 0);
+  Play("drag 10 300 710 300 0.2");
+  EXPECT_EQ(board.WorldPosition().x, 3);
+
+  Input& input = Input::Current();
+  input.PointerDown(1, {300, 300});
+  input.PointerDown(2, {400, 300});
+  session.Wait(0.1f);
+  for (const auto& [x, scale] : {std::pair{500.0f, 1.0f}, {700.0f, 1.2f}}) {
+    input.PointerMove(2, {x, 300});
+    session.Wait(0.1f);
+    EXPECT_FLOAT_EQ(board.LocalScale().x, scale);
+  }
+}
+
+TEST(MyTool, GetCurveBulgesToTheSideAskedFor) {
+  for (const bool isDeasil : {false, true}) {
+    const auto arc = MyTool::GetCurve({0, 0, 0}, {2, 0, 0}, 0.5f, 11, isDeasil);
+    ASSERT_EQ(arc.size(), 11u);
+    EXPECT_NEAR(arc[5].y, (isDeasil ? 1 : -1) * (std::sqrt(2.0f) - 1), 1e-5);
+    EXPECT_EQ(arc.back(), Vec3(2, 0, 0));
+  }
+}
+
+}  // namespace
+}  // namespace torvane

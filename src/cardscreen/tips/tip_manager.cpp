@@ -24,6 +24,7 @@ namespace {
 constexpr float kMaskAlpha = 0.5f;
 constexpr float kRaiseTime = 0.5f;
 constexpr float kLowerTime = 0.25f;
+constexpr float kArrowToPanel = 4.4f;
 constexpr int kTextMissedCard = 200;
 constexpr int kTextStreak = 203;
 
@@ -185,7 +186,10 @@ void TipManager::ShowCommonTip(int textId, Canvas& subject, Vec3 arrowOffset, fl
   objUndo->SetActive(true);
   textCommon->SetText(MainText(textId));
   objGuideArrow->SetActive(true);
-  objGuideArrow->SetWorldPosition(subject.GetNode().WorldPosition() + arrowOffset);
+  const Vec3 arrow = subject.GetNode().WorldPosition() + arrowOffset;
+  objGuideArrow->SetWorldPosition(arrow);
+  // Right behind the arrow, where it hides least of the table.
+  objUndo->SetWorldPosition({0, arrow.y + std::copysign(kArrowToPanel, arrowOffset.y), 0});
   objGuideArrow->SetLocalAngles({0, 0, arrowAngle});
   ShowGuide(*transformUndoSkeletonParent, Raise(subject));
 }
@@ -201,7 +205,11 @@ void TipManager::HideCommonTip(Canvas& subject) {
 }
 
 void TipManager::ShowGuide(Node& anchor, const Canvas& subject) {
-  anchor.SetWorldPosition(subject.GetNode().WorldPosition() + Vec3(0.5f, -0.6f, 0));
+  // The hand comes from the side that has room for it.
+  const Vec3 spot = subject.GetNode().WorldPosition();
+  const float side = spot.x > 0 ? -1 : 1;
+  anchor.SetLocalScale({side, 1, 1});
+  anchor.SetWorldPosition(spot + Vec3(0.6f * side, -0.5f, 0));
   anchor.SetActive(true);
   PublicSkeleton::Instance().ChangeParent(anchor);
 }

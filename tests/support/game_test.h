@@ -15,6 +15,8 @@ class GameTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(TakeCaughtErrors(), std::vector<std::string>()); }
 
+  static Node& Root() { return Scene::Current().Root(); }
+
   /// Runs playtest commands, one a line, and gives what the last one printed.
   std::string Play(std::string_view script) {
     std::string printed;
@@ -31,8 +33,6 @@ class GameTest : public testing::Test {
 class EngineTest : public GameTest {
  protected:
   EngineTest() { session.StartEmpty(); }
-
-  static Node& Root() { return Scene::Current().Root(); }
 
   /// Builds a layout from its text.
   Node& Build(std::string_view xml) {

@@ -30,10 +30,12 @@ void Show(const std::string& layout) {
     if (LayoutOf(type) == layout) return OpenPanel(type);
   }
 
+  // A part of the scene exists only once, and shows with the screen that holds it.
   SceneMngr& scenes = SceneMngr::Instance();
-  if (layout == scenes.objGame->Name()) return scenes.GotoSceneGame();
-  if (layout == scenes.objLevel->Name()) {
-    if (!scenes.objLevel->ActiveSelf()) scenes.GotoSceneLevel();
+  if (const Node* part = scenes.GetNode().FindBelow(layout);
+      part && !part->IsWithin(UIPanelViews::Instance().GetNode())) {
+    if (part->IsWithin(*scenes.objGame) && !scenes.objGame->ActiveSelf()) scenes.GotoSceneGame();
+    if (part->IsWithin(*scenes.objLevel) && !scenes.objLevel->ActiveSelf()) scenes.GotoSceneLevel();
     return;
   }
 

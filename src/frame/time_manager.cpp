@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "daily_rewards/wheels/win_moves_wheel_model.h"
 #include "engine/app.h"
 #include "engine/core/text.h"
 #include "engine/net/fetch.h"
@@ -70,7 +71,9 @@ void TimeManager::OnFrame() {
   dateTime = dateTime.AddSeconds(FrameTime());
   startTime += FrameTime();
   const auto seconds = static_cast<int>(startTime + kTimeSlack);
-  if (std::exchange(lastSeconds, seconds) != seconds) secondPassed->Raise();
+  if (std::exchange(lastSeconds, seconds) == seconds) return;
+  WinMovesWheelModel::Instance().TimePassOneSeconds();
+  secondPassed->Raise();
 }
 
 }  // namespace torvane

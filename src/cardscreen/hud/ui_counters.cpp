@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 #include "cardtable/game_manager.h"
-#include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
+#include "frame/decorations/squash.h"
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
@@ -47,11 +47,7 @@ void UI_ScoreTarget::TargetComplete(bool isComplete) {
   const bool stamps = isComplete && !mark->ActiveSelf();
   mark->SetActive(isComplete);
   if (!stamps) return;
-  tween::Kill(mark);
-  mark->SetLocalScale(3);
-  tween::Scale(mark, 1, 0.3f).Eased(Ease::InCubic).Then(this, [this] {
-    tween::PunchScale(mark, Vec3(0.1f), 0.5f);
-  });
+  Stamp(*mark, Ease::InCubic);
 }
 
 void UI_HandCardCount::Bind(Binder& bind) {

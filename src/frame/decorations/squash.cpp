@@ -14,4 +14,10 @@ void Squash(Node& button) {
       .Append(tween::Scale(button, 1, 0.15f));
 }
 
+void Stamp(Node& mark, Ease ease) {
+  tween::Kill(mark);
+  mark.SetLocalScale(3);
+  tween::Scale(mark, 1, 0.3f).Eased(ease).Then(mark, [&mark] { tween::PunchScale(mark, Vec3(0.1f), 0.5f); });
+}
+
 }  // namespace torvane

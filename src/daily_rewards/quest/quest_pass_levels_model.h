@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/singleton.h"
+
+namespace torvane {
+
+/// The daily quest to pass ten levels. Its days are those of the app clock.
+class QuestPassLevelsModel : public BaseSingleton<QuestPassLevelsModel> {
+ public:
+  /// Levels passed today. The first read of a day starts the count again.
+  int IndexLevels();
+  void SetIndexLevels(int value);
+  bool IsSameDay() const;
+  bool IsCollected() const;
+  void SetCollected();
+  /// Seconds until midnight.
+  int GetDailyLeftTime() const;
+};
+
+}  // namespace torvane

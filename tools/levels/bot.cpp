@@ -19,12 +19,8 @@ int BotRecord::ScoreAt(float share) const {
 }
 
 Bot::Bot(int number, const LevelData& level) : number(number), board(level) {
-  const std::vector<CardPlace> places = BoardGeometry(level).cards;
-  for (const int card : board.All()) {
-    const auto hides = [&](const CardPlace& upper) { return HidesRank(upper, places[card]); };
-    if (!board.cards[card].faceDown && std::none_of(places.begin() + card + 1, places.end(), hides)) {
-      onShow.Add(card);
-    }
+  for (const int card : RanksInView(BoardGeometry(level).cards)) {
+    if (!board.cards[card].faceDown) onShow.Add(card);
   }
 }
 

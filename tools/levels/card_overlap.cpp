@@ -45,9 +45,16 @@ float OverlapDepth(const CardPlace& a, const CardPlace& b) {
   return Depth(Outline(a), Outline(b));
 }
 
-bool HidesRank(const CardPlace& upper, const CardPlace& lower) {
-  return Depth(Outline(upper), {lower.position + Rotated(kRankCentre, lower.angle), kRankSize, lower.angle}) >
-         0;
+CardSet RanksInView(const std::vector<CardPlace>& cards) {
+  CardSet inView;
+  for (auto card = cards.begin(); card != cards.end(); ++card) {
+    const Box rank{card->position + Rotated(kRankCentre, card->angle), kRankSize, card->angle};
+    const auto hides = [&](const CardPlace& upper) {
+      return Length(upper.position - card->position) < Length(kCardSize) && Depth(Outline(upper), rank) > 0;
+    };
+    if (std::none_of(card + 1, cards.end(), hides)) inView.Add(static_cast<int>(card - cards.begin()));
+  }
+  return inView;
 }
 
 float ShareInView(const std::vector<CardPlace>& cards, int card) {

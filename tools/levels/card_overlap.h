@@ -13,7 +13,8 @@ Vec2 Rotated(Vec2 v, float degrees);
 /// How far the cards would have to move to come apart; 0 or less when they are apart.
 float OverlapDepth(const CardPlace& a, const CardPlace& b);
 
-bool HidesRank(const CardPlace& upper, const CardPlace& lower);
+/// Those of the cards, listed lowest first, whose rank no later one lies on.
+CardSet RanksInView(const std::vector<CardPlace>& cards);
 
 /// How much of one of the cards, listed lowest first, the later ones leave in view: 0 to 1.
 float ShareInView(const std::vector<CardPlace>& cards, int card);

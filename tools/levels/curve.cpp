@@ -10,9 +10,9 @@ namespace {
 /// For this many levels after its first, a mechanic is practised on every other one.
 constexpr int kPracticeLevels = 4;
 /// The boards of the first levels, which every player sees, in order.
-constexpr std::string_view kOpeningShapes[] = {"three-tents",   "four-tents", "twin-hills",
-                                               "hand-of-cards", "bow",        "kite",
-                                               "molehills",     "pyramid",    "three-peaks"};
+constexpr std::string_view kOpeningShapes[] = {"three-tents", "four-tents", "twin-hills", "hand-of-cards",
+                                               "bow",         "kite",       "molehills",  "pyramid",
+                                               "three-peaks", "gate"};
 
 float Interpolate(std::initializer_list<Vec2> points, int level) {
   const auto x = static_cast<float>(level);

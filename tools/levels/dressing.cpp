@@ -219,9 +219,13 @@ class Dresser {
   }
 
   void TurnFaceDown() {
-    constexpr Faces kMix[] = {Faces::Down,     Faces::Down,     Faces::Down,    Faces::MarkedUp,
-                              Faces::MarkedUp, Faces::MarkedUp, Faces::Striped, Faces::Up};
-    const Faces faces = plan.number < 6 ? Faces::MarkedUp : kMix[random.Range(0, std::ssize(kMix))];
+    constexpr Faces kMix[] = {Faces::Down,     Faces::Down,    Faces::Down,    Faces::MarkedUp,
+                              Faces::MarkedUp, Faces::Striped, Faces::Striped, Faces::Up};
+    Faces faces = kMix[random.Range(0, std::ssize(kMix))];
+    // Faces without their ranks tell nothing, and make it hard to see which cards are free.
+    const bool readable = 5 * RanksInView(places).Count() >= 4 * board.Size();
+    if (faces != Faces::Down && !readable) faces = Faces::MarkedUp;
+    if (plan.introduces || plan.number < FirstLevelOf(Mechanic::TableJoker)) faces = Faces::MarkedUp;
     for (const int card : board.All() - top) {
       cards[card].faceDown = faces == Faces::Down || (faces == Faces::MarkedUp && plain.Has(card)) ||
                              (faces == Faces::Striped && places[card].cell.layer % 2 == 1);

@@ -1,0 +1,123 @@
+#include "economy/piggy/piggy_widgets.h"
+
+#include "economy/piggy/piggy_bank_model.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/tween.h"
+#include "engine/app.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/label.h"
+#include "frame/shortcuts.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kFullText = 3;
+constexpr int kTotalText = 96;
+constexpr float kCoinDepth = -50;
+constexpr float kThrowHeight = 200;
+constexpr float kThrowTime = 0.6f;
+constexpr float kBounceHeight = 150;
+constexpr float kBounceTime = 0.8f;
+
+}  // namespace
+
+TORVANE_COMPONENT(PiggyBankContent);
+TORVANE_COMPONENT(PiggyItem);
+
+std::string PiggyCaption() {
+  return MainText(PiggyBankModel::Instance().IsFull() ? kFullText : kTotalText);
+}
+
+void PiggyView::Bind(Binder& bind) {
+  bind.Field("piggy", piggy).Field("textCount", textCount);
+  bind.Handler("OnButtonPiggyTaped", &PiggyView::OnButtonPiggyTaped);
+}
+
+void PiggyView::OnButtonPiggyTaped() {
+  PlayClick();
+  OpenPanel(UIPanelType::UIPiggyBank);
+}
+
+void PiggyView::ShowGems() {
+  textCount->SetText(PiggyBankModel::Instance().CurrentGems());
+}
+
+void PiggyView::ShowMood() {
+  piggy->Play(PiggyBankModel::Instance().IsFull() ? "animation" : "standy", true);
+}
+
+void PiggyBankContent::Bind(Binder& bind) {
+  PiggyView::Bind(bind);
+  bind.Field("objPiggy", objPiggy).Optional("objOther", objOther).Field("textDes", textDes);
+  bind.Field("transformGoldStarts", transformGoldStarts).Field("transformGoldEnds", transformGoldEnds);
+}
+
+void PiggyBankContent::RefreshContent() {
+  const bool saving = PiggyBankModel::Instance().IsSaving();
+  objPiggy->SetActive(saving);
+  if (objOther) objOther->SetActive(!saving);
+  textDes->SetText(PiggyCaption());
+  ShowGems();
+  ShowMood();
+}
+
+void PiggyBankContent::TryAddCoinsToPiggy(int index) {
+  if (index >= std::ssize(PiggyBankModel::starGems) || !PiggyBankModel::Instance().IsSaving()) return;
+
+  Node& start = *transformGoldStarts.at(index);
+  Node& coin = Instantiate("RotateCoin", start);
+  coin.SetLocalPosition({0, 0, kCoinDepth});
+  coin.SetLocalScale(1.2f);
+  const Vec3 end = start.ToLocal(transformGoldEnds.at(index)->WorldPosition());
+  tween::JumpLocal(coin, end, kThrowHeight, kThrowTime).Then(this, [this, &coin, index] {
+    LandCoin(coin, index);
+  });
+}
+
+void PiggyBankContent::LandCoin(Node& coin, int index) {
+  PiggyBankModel& model = PiggyBankModel::Instance();
+  PlayEffect("piggy_add_gems");
+  const PiggyStatus before = model.GetStatus();
+  if (before == PiggyStatus::Full) {
+    const Vec3 end = coin.LocalPosition();
+    tween::JumpLocal(coin, {end.x + RandomRange(-80, 80), end.y - 100, kCoinDepth}, kBounceHeight,
+                     kBounceTime);
+    coin.Destroy(kBounceTime);
+  } else {
+    model.AddGems(PiggyBankModel::starGems[index]);
+    coin.Destroy();
+  }
+  piggy->Play("animation2", false);
+  piggy->Queue("standy", true);
+
+  if (model.GetStatus() != before && model.CanBuy()) {
+    model.SetNewReaded();
+    OpenPanel(UIPanelType::UIPiggyBank);
+  }
+}
+
+void PiggyItem::Bind(Binder& bind) {
+  PiggyView::Bind(bind);
+  bind.Field("objContent", objContent).Field("objNormal", objNormal).Field("objFull", objFull);
+}
+
+void PiggyItem::RefreshContent() {
+  const PiggyStatus status = PiggyBankModel::Instance().GetStatus();
+  objContent->SetActive(status != PiggyStatus::NotReady);
+  objNormal->SetActive(status != PiggyStatus::Full);
+  objFull->SetActive(status == PiggyStatus::Full);
+  ShowGems();
+  ShowMood();
+}
+
+void PiggyView::OnEnable() {
+  PiggyBankModel::Instance().changeAction.Listen(this, &PiggyView::RefreshContent);
+  RefreshContent();
+}
+
+void PiggyView::OnDisable() {
+  PiggyBankModel::Instance().changeAction.Forget(this);
+}
+
+}  // namespace torvane

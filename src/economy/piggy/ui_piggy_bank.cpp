@@ -1,0 +1,79 @@
+#include "economy/piggy/ui_piggy_bank.h"
+
+#include "economy/offers/gift_data.h"
+#include "economy/piggy/piggy_bank_model.h"
+#include "economy/piggy/piggy_widgets.h"
+#include "economy/shops/products.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "frame/shortcuts.h"
+#include "frame/state/data_manager.h"
+#include "frame/widgets/button_state.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kCoinsText = 49;
+// Each of these headings is followed in the table by its explanation.
+constexpr int kSavingText = 156;
+constexpr int kReadyText = 158;
+constexpr int kFullText = 160;
+
+}  // namespace
+
+TORVANE_COMPONENT(UIPiggyBank);
+
+void UIPiggyBank::NotifyUserHaveBought() {
+  PiggyBankModel& model = PiggyBankModel::Instance();
+  const int gems = model.CurrentGems();
+  ShowReward(UISuccessfullType::Coins, gems, MainText(kCoinsText));
+  DataManager::ChangeGoldCount(gems);
+  model.SetCurrentGems(0);
+  model.SetPiggyBought();
+}
+
+void UIPiggyBank::Bind(Binder& bind) {
+  UIBasePanel::Bind(bind);
+  bind.Field("piggy", piggy)
+      .Field("textBold", textBold)
+      .Field("textInfo", textInfo)
+      .Field("textDes", textDes);
+  bind.Field("textGemsCount", textGemsCount).Field("textPrice", textPrice).Field("imageFill", imageFill);
+  bind.Field("buttonCollect", buttonCollect)
+      .Handler("OnButtonCollectTaped", &UIPiggyBank::OnButtonCollectTaped);
+}
+
+void UIPiggyBank::OnWake() {
+  MonoSingleton::OnWake();
+  PiggyBankModel::Instance().changeAction.Listen(this, &UIPiggyBank::RefreshContent);
+}
+
+void UIPiggyBank::OnEnter() {
+  UIBasePanel::OnEnter();
+  RefreshContent();
+}
+
+void UIPiggyBank::RefreshContent() {
+  const PiggyBankModel& model = PiggyBankModel::Instance();
+  const bool canBuy = model.CanBuy();
+  const int heading = model.IsFull() ? kFullText : canBuy ? kReadyText : kSavingText;
+  textBold->SetText(MainText(heading));
+  textInfo->SetText(MainText(heading + 1));
+  textDes->SetText(PiggyCaption());
+  textGemsCount->SetText(model.CurrentGems());
+  textPrice->SetText(PriceText(DataManager::FixedData().piggyBankData.price));
+  imageFill->SetFillAmount(static_cast<float>(model.CurrentGems()) / PiggyBankModel::maxGems);
+  SetButtonAvailable(*buttonCollect, canBuy);
+  buttonCollect->GetNode().Need<Animator>().SetEnabled(canBuy);
+  piggy->Play(canBuy && !model.IsFull() ? "standy" : "animation", canBuy);
+}
+
+void UIPiggyBank::OnButtonCollectTaped() {
+  if (PiggyBankModel::Instance().CanBuy()) BuyProduct(kProductPiggyBank);
+}
+
+}  // namespace torvane

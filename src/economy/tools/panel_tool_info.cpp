@@ -1,0 +1,12 @@
+#include "economy/tools/panel_tool_info.h"
+
+namespace torvane {
+
+TORVANE_COMPONENT(PanelToolInfo);
+
+void PanelToolInfo::OnEnter() {
+  ShowTool(toolIndex);
+  PanelBase::OnEnter();
+}
+
+}  // namespace torvane

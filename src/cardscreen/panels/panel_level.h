@@ -17,6 +17,8 @@ class PanelLevel : public PanelBase {
 
   /// The boosters picked for the coming level: AllFaceUp, ForeseeACard and RemoveBarrier.
   static inline AppLocal<std::array<bool, kSlotCount>> isUseLevelTool;
+  /// Whether the coming level is a hard one, as its opener saw it.
+  static inline AppLocal<bool> isHard;
   /// A video has earned it two more hand cards.
   static inline AppLocal<bool> shouldAdd2Cards;
 

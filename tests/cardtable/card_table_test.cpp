@@ -1,10 +1,13 @@
 #include "cardscreen/effects/my_tool.h"
+#include "cardscreen/panels/panel_level.h"
 #include "cardtable/card/card.h"
 #include "cardtable/game_manager.h"
 #include "cardtable/rules/map_cell_code.h"
+#include "economy/lives/lives_model.h"
 #include "engine/ui/input.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
+#include "levels/level_data_manager.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -142,6 +145,54 @@ TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {
   EXPECT_TRUE(Input::Current().InterfaceEnabled());
   for (const auto& card : Table().allCardList) EXPECT_FALSE(card->specialCardGo || card->isKey);
   Play("tapcard table 0\nexpect table run 1");
+}
+
+TEST_F(CardTableTest, ALevelStartedWithEveryBoosterTakesTaps) {
+  Play("launch\nwait 1\nsketch 5 0,5 13:1,4:9,^1:7");
+  PanelLevel::isUseLevelTool = {true, true, true};
+  PanelLevel::shouldAdd2Cards = true;
+  Play("deal 5\nexpect table acceptsTaps true blocked 0 hand 3 faceUp 4 used 1");
+}
+
+TEST_F(CardTableTest, ADrawDuringTheBannerIsTheFirstDraw) {
+  Play("launch\nwait 1\nsketch 1 0,5,5 3:9");
+  SceneMngr::Instance().GotoSceneGame();
+  Play("await texts gold cards\ntapcard hand\nwait 3\nexpect table used 1 open 0");
+}
+
+TEST_F(CardTableTest, TheHammerCostsNothingWithoutATarget) {
+  Play("set Tool1 int 1\nset booster_is_unlimited1 int 1");
+  Deal(5, "0,0,0 3:1,1:1 targetCombo 2");
+  Play("tapcard table\nwait 0.5\ntapcard hand\ntapcard table\nexpect table table 0 over false");
+  Play("tap Tool1\nexpect Tool1 1");
+  EXPECT_TRUE(Input::Current().InterfaceEnabled());
+}
+
+TEST_F(CardTableTest, ADamagedCopyIsIgnoredAndAnUnreadableLevelLeadsHome) {
+  Play("launch\nwait 1");
+  (*DataManager::mapData)[5] = "4F-0A";
+  Play("deal 5\nexpect table acceptsTaps true\nquit\nlaunch\nwait 1");
+
+  const int lives = LivesModel::Instance().CurrentLives();
+  LevelDataManager::Instance().SetCurrentLevel(kLevelCount + 1);
+  SceneMngr::Instance().GotoSceneGame();
+  Play("await texts could not be loaded\nwait 1.5");
+  EXPECT_EQ(*SceneMngr::currentScene, CurrentScene::Level);
+  EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives);
+  EXPECT_TRUE(Input::Current().InterfaceEnabled());
+}
+
+TEST_F(CardTableTest, ASuitTaskCountsTheSuitShown) {
+  Deal(5, "0,5 3:9,1:1,1:2,1:3,1:4,1:5,1:6,1:7,1:8");
+  DataManager::SetTaskType(TaskType::CardHeart);
+  const int before = DataManager::GetTaskCount();
+  int hearts = 0;
+  while (Table().tableCardList.size() > 1) {
+    hearts += Table().tableCardList[1]->ShownSuit() == Suit::Heart;
+    Play("tapcard table 1");
+  }
+  ASSERT_GT(hearts, 0);
+  EXPECT_EQ(DataManager::GetTaskCount() - before, hearts);
 }
 
 TEST_F(CardTableTest, APinchScalesAndADragPansWithinLimits) {

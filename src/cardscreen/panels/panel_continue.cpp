@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "cardscreen/panels/level_panel_shared.h"
 #include "cardtable/card/card.h"
 #include "cardtable/game_manager.h"
 #include "daily_rewards/wheels/win_moves_wheel_model.h"
@@ -19,8 +18,11 @@
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"
 #include "frame/utility.h"
+#include "frame/widgets/button_state.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
+#include "platform/video/rewarded_video.h"
+#include "platform/video/video_widgets.h"
 
 namespace torvane {
 namespace {
@@ -29,7 +31,6 @@ constexpr int kBasePrice = 50;
 constexpr int kOldSaveBasePrice = 30;
 constexpr int kPriceStep = 30;
 constexpr int kVideosPerDay = 15;
-constexpr int kAddCardsVideo = 20;
 /// With at most this many cards left, a last gold card counts as within reach.
 constexpr int kNearlyClearTable = 4;
 constexpr float kSlideTime = 0.5f;
@@ -53,6 +54,10 @@ void SlideIn(Node& node, float fromY, float toY, Ease ease) {
   tween::Kill(node);
   node.SetAnchoredPosition({0, fromY});
   tween::MoveAnchored(node, {0, toY}, kSlideTime).Eased(ease);
+}
+
+void ShowSeedDoubler(bool show) {
+  if (DoubleSeed* doubler = DoubleSeed::TryInstance()) doubler->SetActive(show);
 }
 
 bool IsOneGoldCardShort() {
@@ -83,6 +88,7 @@ void PanelContinue::Bind(Binder& bind) {
 void PanelContinue::OnEnter() {
   Avatar::Instance().DoFear1(true);
   ShowEndGameColor();
+  ShowSeedDoubler(false);
   ShowFiveCardOffer();
   PlaySound(SoundName::PanelEnter);
   SetActive(true);
@@ -105,6 +111,7 @@ void PanelContinue::OnEnter() {
 
 void PanelContinue::OnExit() {
   PlaySound(SoundName::PanelExit);
+  ShowSeedDoubler(true);
   wheelRefresh.Cancel();
   tween::Kill(timerImage);
 }
@@ -153,8 +160,7 @@ void PanelContinue::ShowEndGame() {
 void PanelContinue::RefreshWinCards() {
   const auto& wheel = WinMovesWheelModel::Instance();
   const int wait = wheel.IsValid() ? wheel.GetNextSpinTime() : 0;
-  buttonWinMoves->SetInteractable(wheel.IsValid());
-  for (Image* image : buttonWinMoves->GetNode().GetAllBelow<Image>()) image->SetGrey(!wheel.IsValid());
+  SetButtonAvailable(*buttonWinMoves, wheel.IsValid());
   textNextFreeSpin->SetActive(wait > 0);
   if (wait > 0) {
     textNextFreeSpin->SetText(Utility::GetWatchString(static_cast<float>(wait)) + " " +
@@ -186,7 +192,7 @@ void PanelContinue::AddCard() {
 
 void PanelContinue::OnButtonWatchTaped() {
   PlayClick();
-  RequestVideo(kAddCardsVideo, "add_3cards");
+  RequestVideo(kVideoAddThreeCards, "add_3cards");
 }
 
 void PanelContinue::Add3Card() {

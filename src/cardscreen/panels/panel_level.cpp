@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "cardscreen/panels/level_panel_shared.h"
+#include "cardscreen/panels/level_title.h"
 #include "economy/lives/lives_model.h"
 #include "economy/tools/panel_tool_info.h"
 #include "economy/tools/panel_tool_unlock.h"
@@ -18,13 +18,13 @@
 #include "levels/level_data_manager.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
+#include "platform/video/rewarded_video.h"
 
 namespace torvane {
 namespace {
 
 constexpr std::array toolPrice = {60, 50, 90};
 constexpr int kFirstVideoLevel = 20;
-constexpr int kPlayDoubleVideo = 5;
 constexpr float kUnlockDelay = 0.5f;
 constexpr float kSquashWait = 1.5f;
 constexpr float kFirstButtonLag = 0.4f;
@@ -189,7 +189,7 @@ void PanelLevel::OnButtonVideoTaped() {
     EnterPanel(PanelType::LivesShop);
     return;
   }
-  RequestVideo(kPlayDoubleVideo, "play_double");
+  RequestVideo(kVideoAddTwoCards, "play_double");
 }
 
 void PanelLevel::UnLockTool() {

@@ -2,21 +2,18 @@
 
 #include "cardscreen/game_ui_manager.h"
 #include "cardscreen/hud/ui_save_area.h"
-#include "cardscreen/panels/level_panel_shared.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
-#include "levels/level_data_manager.h"
-#include "platform/system_notify.h"
+#include "platform/video/rewarded_video.h"
 
 namespace torvane {
 namespace {
 
 constexpr int kPrice = 30;
-constexpr int kSaveAreaVideo = 2;
 constexpr float kUnavailableAlpha = 0.6f;
 
 }  // namespace
@@ -32,9 +29,7 @@ void PanelSaveArea::Bind(Binder& bind) {
 void PanelSaveArea::OnEnter() {
   PanelBase::OnEnter();
   priceText->SetText(kPrice);
-  const bool offersVideo = *DataManager::showFullAd && DataManager::CanShowAD() &&
-                           LevelDataManager::Instance().OpenLevelsCount() >= *DataManager::showFullAdLevel &&
-                           *SystemNotify::isVideoReady;
+  const bool offersVideo = *DataManager::showFullAd && VideoOffered();
   canvasGroup->SetAlpha(offersVideo ? 1 : kUnavailableAlpha);
   videoButton->SetInteractable(offersVideo);
 }
@@ -47,7 +42,7 @@ void PanelSaveArea::ButtonGold() {
 
 void PanelSaveArea::ButtonVideo() {
   Close();
-  RequestVideo(kSaveAreaVideo, "save_area");
+  RequestVideo(kVideoSaveArea, "save_area");
 }
 
 }  // namespace torvane

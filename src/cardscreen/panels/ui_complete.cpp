@@ -5,23 +5,24 @@
 #include <algorithm>
 
 #include "cardscreen/hud/ui_tool_in_play.h"
-#include "cardscreen/panels/level_panel_shared.h"
+#include "cardscreen/panels/level_title.h"
 #include "cardtable/game_manager.h"
 #include "cardtable/widgets/game_temp_seeds.h"
 #include "daily_rewards/quest/quest_pass_levels_model.h"
 #include "economy/counters/card_gold.h"
+#include "economy/piggy/piggy_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "farm/idle_farm_model.h"
 #include "frame/scene_mngr.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_keys.h"
+#include "frame/widgets/button_state.h"
 #include "frame/widgets/score_add.h"
 #include "levels/home/menu.h"
 #include "levels/level_data_manager.h"
@@ -29,6 +30,7 @@
 #include "platform/ab_test.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
+#include "platform/video/rewarded_video.h"
 
 namespace torvane {
 namespace {
@@ -38,7 +40,6 @@ constexpr int kFirstLevelWithoutIntro = 20;
 /// Until more levels are reached, the only way on is the next level.
 constexpr int kGuidedLevels = 5;
 constexpr int kDailyPassTarget = 10;
-constexpr int kDoubleBonusVideo = 103;
 constexpr int kCongratulationsText = 22;
 constexpr int kBonusDoubledText = 205;
 
@@ -77,6 +78,7 @@ void UIComplete::Bind(Binder& bind) {
   bind.Field("textCardCount", textCardCount).Field("textSeedCount", textSeedCount);
   bind.Field("objVideo", objVideo).Field("objNormal", objNormal).Field("buttonDouble", buttonDouble);
   bind.Field("skeletonGraphic", skeletonGraphic).Field("objEffect", objEffect);
+  bind.Field("piggyBankContent", piggyBankContent);
   bind.Handler("OnButtonContinueTaped", &UIComplete::OnButtonContinueTaped)
       .Handler("OnButtonToMapTaped", &UIComplete::OnButtonToMapTaped)
       .Handler("OnButtonShareTaped", &UIComplete::OnButtonShareTaped)
@@ -160,6 +162,7 @@ void UIComplete::ShowStars(int level) {
 Routine UIComplete::DelayPlayStarSound(int starSoundIdx, float delayTime) {
   co_await Seconds(delayTime);
   PlayEffect(fmt::format("pass_star{}", starSoundIdx));
+  piggyBankContent->TryAddCoinsToPiggy(starSoundIdx - 1);
   tween::Shake(GetNode(), {30, 30, 0}, 0.15f, 50, 90);
   // Only enrols the player in the test.
   if (starSoundIdx == 3) ABTest::GetTestParam("test_win_effect");
@@ -174,10 +177,8 @@ void UIComplete::AskForRatingOrAd(int level) {
 }
 
 void UIComplete::EnableDoubling(bool enabled) {
-  Node& button = buttonDouble->GetNode();
-  buttonDouble->SetInteractable(enabled);
-  button.Need<Animator>().SetEnabled(enabled);
-  for (Image* image : button.GetAllBelow<Image>()) image->SetGrey(!enabled);
+  SetButtonAvailable(*buttonDouble, enabled);
+  buttonDouble->GetNode().Need<Animator>().SetEnabled(enabled);
 }
 
 void UIComplete::OnButtonContinueTaped() {
@@ -201,7 +202,7 @@ void UIComplete::OnButtonShareTaped() {
 void UIComplete::OnButtonVideoDoubleTaped() {
   PlayEffect("button_taped");
   EnableDoubling(false);
-  RequestVideo(kDoubleBonusVideo, "complete_double_bonus");
+  RequestVideo(kVideoCompleteDouble, "complete_double_bonus");
 }
 
 void UIComplete::VideoFinished() {

@@ -8,6 +8,7 @@ namespace torvane {
 
 class Button;
 class Label;
+class PiggyBankContent;
 class Skeleton;
 
 /// Celebrates a passed level and books all that it earned.
@@ -41,6 +42,7 @@ class UIComplete : public UIPanelSingleton<UIComplete> {
   std::vector<Ref<Node>> stars;
   Ref<Node> objScore;
   Ref<Node> objSeeds;
+  Ref<PiggyBankContent> piggyBankContent;
   Ref<Node> objClose;
   Ref<Label> textCardCount;
   Ref<Label> textSeedCount;

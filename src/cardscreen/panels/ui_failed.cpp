@@ -1,6 +1,6 @@
 #include "cardscreen/panels/ui_failed.h"
 
-#include "cardscreen/panels/level_panel_shared.h"
+#include "cardscreen/panels/level_title.h"
 #include "economy/lives/lives_model.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"

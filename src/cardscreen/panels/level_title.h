@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace torvane {
 
@@ -11,8 +10,5 @@ class Label;
 std::string LevelTitle(int level);
 /// Writes that of the current level.
 void ShowLevelTitle(Label& label);
-
-/// Asks for a rewarded video that pays `bonusType`, and reports from where.
-void RequestVideo(int bonusType, std::string_view placement);
 
 }  // namespace torvane

@@ -86,7 +86,7 @@ void PanelContinue::Bind(Binder& bind) {
 }
 
 void PanelContinue::OnEnter() {
-  Avatar::Instance().DoFear1(true);
+  if (Avatar* mascot = Avatar::TryInstance()) mascot->DoFear1(true);
   ShowEndGameColor();
   ShowSeedDoubler(false);
   ShowFiveCardOffer();

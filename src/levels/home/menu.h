@@ -1,16 +1,57 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/enum.h"
+#include "engine/scene/component.h"
+#include "engine/time/routine.h"
 #include "frame/singleton.h"
 
 namespace torvane {
 
+class Animator;
+class Label;
+
 TORVANE_ENUM(LevelNextAction, NoAction, PopUpPlayPanel);
 
+/// The home screen: the Play button, the arrival of the last level's stars and the chain of pop-ups.
 class Menu : public MonoSingleton<Menu> {
  public:
-  /// What the home screen does once none of its pop-ups is due.
+  /// How a level-end panel asks for the next level to start by itself. It waits until no pop-up is due.
   static inline AppLocal<LevelNextAction> nextAction;
+
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Opens the first pop-up that is due. Closing that runs no further step.
+  void DoNextAction();
+  /// Starts the next level, or opens what stands in its way.
+  void TryGotoGameScene();
+  void OnButtonPlayTaped();
+  void OnButtonMenuTaped();
+
+ private:
+  void RefreshContent();
+  void ShowLevel(int level);
+  Routine FlyStars(int count);
+  Ref<Node> ShowUpStar(int index);
+  void SendStarToChest(Node& star, int index);
+  Routine PlayButtonSeedJumpToFarmIcon();
+  void EndStarFlight();
+
+  Ref<Label> textLevel;
+  Ref<Node> objWelcome;
+  Ref<Node> transformStartPos;
+  std::vector<Ref<Node>> transformstarStayPos;
+  Ref<Node> transformStarEndPos;
+  Ref<Node> transformSeedStartPos;
+  Ref<Node> transformSeedEndPos;
+  Ref<Animator> animatorButtonPlay;
+
+  bool starsFlying = false;
+  /// The stars of this flight that have not yet set off for the chest.
+  std::vector<Ref<Node>> waitingStars;
 };
 
 }  // namespace torvane

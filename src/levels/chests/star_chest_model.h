@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "frame/singleton.h"
+#include "levels/chests/chest_reward.h"
+
+namespace torvane {
+
+/// The chest that the stars of passed levels fill.
+class StarChestModel : public BaseSingleton<StarChestModel> {
+ public:
+  static constexpr int MAX_STARS = 20;
+
+  int GetStarCount() const;
+  bool IsFull() const { return GetStarCount() >= MAX_STARS; }
+  /// A star that finds the chest full is lost.
+  void AddOneStar();
+
+  /// Whether any star chest has ever been opened.
+  bool IsOpened() const;
+  /// Empties the chest and moves on to the next.
+  void SetOpened();
+  int GetChestIndex() const;
+
+  // Card 0 to 2 of the present chest. From the eleventh chest on, every call draws anew.
+  GameItem GetItemType(int itemIndex) const;
+  int GetItemCount(int itemIndex) const;
+
+  /// From the opening of the panel until the rewards are paid.
+  bool isOpening = false;
+  Signal<> actionStarChanged;
+  Signal<> actionChestChanged;
+};
+
+}  // namespace torvane

@@ -8,6 +8,7 @@
 #include "frame/scene_mngr.h"
 #include "frame/shortcuts.h"
 #include "playtest/command.h"
+#include "playtest/home_commands.h"
 #include "playtest/session.h"
 
 namespace torvane {
@@ -47,6 +48,8 @@ void Show(const std::string& layout) {
 void Open(Session& session, const Arguments& arguments) {
   const std::string layout = arguments.At(0);
   if (!LayoutExists(layout)) throw Error("there is no layout {}", layout);
+  if (layout != "Title") SkipTitle();
+  SceneMngr::Instance().EnableEventSystem();
   Show(layout);
   session.Frame();
 }

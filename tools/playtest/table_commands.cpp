@@ -14,6 +14,7 @@
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
 #include "playtest/command.h"
+#include "playtest/home_commands.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 
@@ -140,6 +141,7 @@ void Sketch(Session&, const Arguments& arguments) {
 
 void DealLevel(Session& session, const Arguments& arguments) {
   constexpr int kMostFrames = 60 * 60;
+  SkipTitle();
   LevelDataManager::Instance().SetCurrentLevel(arguments.At<int>(0));
   SceneMngr::Instance().GotoSceneGame();
   for (int frame = 0; GameManager::Instance().isFirstPick; ++frame) {

@@ -27,7 +27,8 @@ void GrantBonus(const BonusVector& bonus) {
     DataManager::ChangeToolCount(tool, bonus[ToolSlot(static_cast<BoosterType>(tool))]);
 }
 
-void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slots, const std::vector<Ref<Label>>& texts) {
+void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slots,
+                    const std::vector<Ref<Label>>& texts) {
   for (int slot = 0; slot < std::ssize(bonus); ++slot) {
     const std::string text = SlotText(slot, bonus[slot]);
     texts.at(slot)->SetText(text);

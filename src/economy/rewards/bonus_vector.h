@@ -29,6 +29,7 @@ inline constexpr int kMaxLivesMark = -2;
 void GrantBonus(const BonusVector& bonus);
 
 /// Fills the `BonusSlots` template: only the slots that hold something are shown.
-void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slots, const std::vector<Ref<Label>>& texts);
+void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slots,
+                    const std::vector<Ref<Label>>& texts);
 
 }  // namespace torvane

@@ -31,7 +31,8 @@ void GameItems::AddItem(GameItem item, int count) {
     LivesModel::Instance().AddLives(count);
     SystemPorting::OnReward("chest_lives", count);
   } else if (item >= GameItem::Boost1 && item <= GameItem::Boost10) {
-    BoosterModel::Instance().ChangeCount(static_cast<BoosterType>(Index(item) - Index(GameItem::Boost1)), count, true);
+    BoosterModel::Instance().ChangeCount(static_cast<BoosterType>(Index(item) - Index(GameItem::Boost1)),
+                                         count, true);
     SystemPorting::OnReward(std::string("chest_booster_").append(EnumName(item)), count);
   } else if (item == GameItem::JackpotDrop) {
     JackpotModle::Instance().ChangeFreeCount(count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/offers/gift_data.h"
+#include "economy/offers/timer_gift_icon.h"
 #include "engine/app.h"
 #include "engine/core/random.h"
 #include "engine/scene/binder.h"
@@ -22,7 +23,8 @@ constexpr float kSlideHeight = 250;
 constexpr float kLoneSlotScale = 1.5f;
 
 BoosterType RandomSeasonTool() {
-  return static_cast<BoosterType>(RandomRange(Index(BoosterType::AllFaceUp), Index(BoosterType::RemoveBarrier) + 1));
+  return static_cast<BoosterType>(
+      RandomRange(Index(BoosterType::AllFaceUp), Index(BoosterType::RemoveBarrier) + 1));
 }
 
 }  // namespace
@@ -65,6 +67,11 @@ void PanelBonusGet::OnEnter() {
   PlaySound(SoundName::BonusGet);
 }
 
+void PanelBonusGet::OnExit() {
+  PanelBase::OnExit();
+  After(0.5f, [] { TimerGiftIcon::ShowGiftPanel(); });
+}
+
 void PanelBonusGet::SlideCoinsIn() {
   // It rests at its parent's origin.
   tween::Kill(singleSlot);
@@ -80,11 +87,12 @@ BonusVector PanelBonusGet::BuildBonus() {
   int& coins = bonus[kCoinSlot];
   int& lives = bonus[kLivesSlot];
   const auto tool = [&bonus](BoosterType type) -> int& { return bonus[ToolSlot(type)]; };
-  const auto pack = [](GiftType type, int index) { return DataManager::FixedData().Pack(type).bonus.at(index); };
+  const auto pack = [](GiftType type, int index) {
+    return DataManager::FixedData().Pack(type).bonus.at(index);
+  };
 
   switch (*bonusType) {
-    case BonusType::Normal:
-      return normalBonus;
+    case BonusType::Normal: return normalBonus;
     case BonusType::FirstGift:
       coins = DataManager::GetShopFirstCoinsCount();
       lives = tool(Joker) = 5;
@@ -94,8 +102,7 @@ BonusVector PanelBonusGet::BuildBonus() {
       for (const BoosterType type : {Joker, Hammer, Add5Cards, AllFaceUp, ForeseeACard, RemoveBarrier, Undo})
         tool(type) = DataManager::giftToolValue.at(*bundleIdx);
       break;
-    case BonusType::SweetGift:
-      return {0, 5, 2, 2, 2, 2, 2, 2, 0, 0};
+    case BonusType::SweetGift: return {0, 5, 2, 2, 2, 2, 2, 2, 0, 0};
     case BonusType::SaleGift:
       tool(Joker) = pack(GiftType::StarterPack, 0);
       coins = pack(GiftType::StarterPack, 1);

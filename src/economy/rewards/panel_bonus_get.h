@@ -10,7 +10,19 @@ namespace torvane {
 /// The reward dialog. It pays as it opens, so closing it early loses nothing.
 class PanelBonusGet : public PanelBase {
  public:
-  enum class BonusType { Normal, FirstGift, NormalGift, SweetGift, SaleGift, JokerGift, ProgressGift, ToolGift, LifeGift, SeasonGift1, SeasonGift2 };
+  enum class BonusType {
+    Normal,
+    FirstGift,
+    NormalGift,
+    SweetGift,
+    SaleGift,
+    JokerGift,
+    ProgressGift,
+    ToolGift,
+    LifeGift,
+    SeasonGift1,
+    SeasonGift2
+  };
 
   static inline AppLocal<BonusType> bonusType;
   /// What Normal pays.
@@ -26,6 +38,7 @@ class PanelBonusGet : public PanelBase {
 
   void Bind(Binder& bind) override;
   void OnEnter() override;
+  void OnExit() override;
 
  private:
   static BonusVector BuildBonus();

@@ -36,7 +36,7 @@ Row::Row() {
 
 void Grid::Bind(Binder& bind) {
   bind.Field("columns", columns).Field("gap", gap).Field("padding", padding);
-  bind.Field("upwards", upwards).Field("maxWidth", maxWidth);
+  bind.Field("upwards", upwards).Field("maxWidth", maxWidth).Field("maxHeight", maxHeight);
 }
 
 void Grid::Arrange() {
@@ -54,6 +54,7 @@ void Grid::Arrange() {
   }
   node.SetSize(size);
   if (maxWidth > 0) node.SetLocalScale(maxWidth / std::max(size.x, maxWidth));
+  if (maxHeight > 0) node.SetLocalScale(maxHeight / std::max(size.y, maxHeight));
 
   const Rect area = node.LocalRect();
   float top = area.max.y - padding.y;

@@ -26,6 +26,8 @@ class Grid : public Component {
   bool upwards = false;
   /// Above 0: the node is scaled down rather than grow wider than this.
   float maxWidth = 0;
+  /// The same for its height. Give only one of the two.
+  float maxHeight = 0;
 };
 
 /// A Grid of one line.

@@ -17,7 +17,7 @@ const SavedInt kEverOpened("star_chest_opened");
 
 constexpr ChestReward starBonus[][3] = {
     {{Gems, 25}, {Boost8, 1}, {Gems, 10}}, {{Gems, 15}, {JackpotDrop, 1}, {Gems, 10}},
-    {{Gems, 13}, {Lives, 5}, {Gems, 8}}, {{Gems, 10}, {Boost6, 1}, {Gems, 15}},
+    {{Gems, 13}, {Lives, 5}, {Gems, 8}},   {{Gems, 10}, {Boost6, 1}, {Gems, 15}},
     {{Gems, 10}, {Boost2, 1}, {Gems, 12}}, {{Gems, 20}, {Lives, 5}, {Gems, 12}},
     {{Gems, 15}, {Boost3, 1}, {Gems, 13}}, {{Gems, 20}, {JackpotDrop, 1}, {Gems, 18}},
     {{Coins, 10}, {Lives, 5}, {Gems, 11}}, {{Gems, 20}, {Boost8, 1}, {Gems, 16}}};

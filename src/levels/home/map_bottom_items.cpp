@@ -30,7 +30,9 @@ constexpr const char* kTabNames[] = {"flower", "map", "farm"};
 TORVANE_COMPONENT(MapBottomItems);
 
 void MapBottomItems::Bind(Binder& bind) {
-  bind.Field("objItemsSelected", objItemsSelected).Field("objItemsNormal", objItemsNormal).Field("animator", animator);
+  bind.Field("objItemsSelected", objItemsSelected)
+      .Field("objItemsNormal", objItemsNormal)
+      .Field("animator", animator);
   bind.Field("buttonFlowers", buttonFlowers).Field("buttonFarms", buttonFarms);
   bind.Field("objFarmLock", objFarmLock).Field("objQuestLock", objQuestLock);
   bind.Field("objTipsLeft", objTipsLeft).Field("objTipsIdleSeeds", objTipsIdleSeeds);

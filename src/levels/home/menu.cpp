@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/lives/lives_model.h"
+#include "economy/piggy/piggy_bank_model.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/layout/layout.h"
@@ -46,10 +47,16 @@ constexpr float kStarInterval = 1 / 6.0f;
 TORVANE_COMPONENT(Menu);
 
 void Menu::Bind(Binder& bind) {
-  bind.Field("textLevel", textLevel).Optional("objWelcome", objWelcome).Field("animatorButtonPlay", animatorButtonPlay);
-  bind.Field("transformStartPos", transformStartPos).Field("transformstarStayPos", transformstarStayPos).Field("transformStarEndPos", transformStarEndPos);
-  bind.Field("transformSeedStartPos", transformSeedStartPos).Field("transformSeedEndPos", transformSeedEndPos);
-  bind.Handler("OnButtonPlayTaped", &Menu::OnButtonPlayTaped).Handler("OnButtonMenuTaped", &Menu::OnButtonMenuTaped);
+  bind.Field("textLevel", textLevel)
+      .Optional("objWelcome", objWelcome)
+      .Field("animatorButtonPlay", animatorButtonPlay);
+  bind.Field("transformStartPos", transformStartPos)
+      .Field("transformstarStayPos", transformstarStayPos)
+      .Field("transformStarEndPos", transformStarEndPos);
+  bind.Field("transformSeedStartPos", transformSeedStartPos)
+      .Field("transformSeedEndPos", transformSeedEndPos);
+  bind.Handler("OnButtonPlayTaped", &Menu::OnButtonPlayTaped)
+      .Handler("OnButtonMenuTaped", &Menu::OnButtonMenuTaped);
 }
 
 void Menu::OnEnable() {
@@ -91,9 +98,13 @@ void Menu::OnDisable() {
 void Menu::DoNextAction() {
   LevelDataManager& levels = LevelDataManager::Instance();
   if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && kFarmAnnounced.Get() == 0) {
-    ShowSuccess(UISuccessfullType::Chicken, MainText(kTextCongratulations), MainText(kTextFarm) + " " + MainText(kTextUnlock));
+    ShowSuccess(UISuccessfullType::Chicken, MainText(kTextCongratulations),
+                MainText(kTextFarm) + " " + MainText(kTextUnlock));
     kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();
+  } else if (PiggyBankModel::Instance().GetStatus() == PiggyStatus::NewPiggy) {
+    PiggyBankModel::Instance().SetNewReaded();
+    OpenPanel(UIPanelType::UIPiggyBank);
   } else if (std::exchange(*nextAction, LevelNextAction::NoAction) == LevelNextAction::PopUpPlayPanel) {
     TryGotoGameScene();
   }

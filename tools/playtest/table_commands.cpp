@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/view.h"
+#include "frame/panels/panel_manager.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
@@ -132,7 +134,9 @@ std::string SketchLayout(const std::string& hand, const std::string& table,
   return "<LevelData>" + xml + "</LevelData>";
 }
 
-void Sketch(Session&, const Arguments& arguments) {
+void Sketch(Session& session, const Arguments& arguments) {
+  // Only a level's first visit plays its first fixed deal.
+  session.Store().DeleteKey(fmt::format("EnterLevel{}Count", arguments.At<int>(0)));
   std::map<std::string, std::string> more;
   for (size_t i = 3; i < arguments.Count(); i += 2) more[arguments.At(i)] = arguments.At(i + 1);
   (*DataManager::mapData)[arguments.At<int>(0)] = EncryptData::EncryptString(
@@ -146,6 +150,11 @@ void DealLevel(Session& session, const Arguments& arguments) {
   SceneMngr::Instance().GotoSceneGame();
   for (int frame = 0; GameManager::Instance().isFirstPick; ++frame) {
     if (frame == kMostFrames) throw Error("the first card was never drawn");
+    // Whatever the home screen has popped up would lie over the table.
+    if (SceneMngr::Instance().IsSwitching()) {
+      if (PanelManager::Instance().Top()) PanelManager::Instance().ExitPanel();
+      if (UIManager::Instance().Top()) UIManager::Instance().ClosePanel();
+    }
     session.Frame();
   }
   session.Wait(1);

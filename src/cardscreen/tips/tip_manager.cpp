@@ -24,6 +24,7 @@ namespace {
 constexpr float kMaskAlpha = 0.5f;
 constexpr float kRaiseTime = 0.5f;
 constexpr float kLowerTime = 0.25f;
+constexpr float kLastRoomForHand = 6;
 constexpr float kArrowToPanel = 4.4f;
 constexpr int kTextMissedCard = 200;
 constexpr int kTextStreak = 203;
@@ -264,7 +265,8 @@ Node& TipManager::ShowLight(Vec3 pos, float scale, Glow glow) {
   if (tipLightPool.empty()) tipLightPool.push_back(InstantiateInactive(tipLightTemplate, *lights));
   Node& light = *tipLightList.emplace_back(tipLightPool.back());
   tipLightPool.pop_back();
-  light.SetLocalScale(scale);
+  // Near the right edge the hand has to come from the left.
+  light.SetLocalScale({pos.x > kLastRoomForHand ? -scale : scale, scale, scale});
   light.SetLocalAngles(Vec3(0));
   light.SetWorldPosition(pos);
   light.SetActive(true);

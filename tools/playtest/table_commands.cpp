@@ -146,6 +146,9 @@ void Sketch(Session& session, const Arguments& arguments) {
 void DealLevel(Session& session, const Arguments& arguments) {
   constexpr int kMostFrames = 60 * 60;
   SkipTitle();
+  // Only leaving the table clears it.
+  if (*SceneMngr::currentScene == CurrentScene::Game) SceneMngr::Instance().GotoSceneLevel();
+  while (SceneMngr::Instance().IsSwitching()) session.Frame();
   LevelDataManager::Instance().SetCurrentLevel(arguments.At<int>(0));
   SceneMngr::Instance().GotoSceneGame();
   for (int frame = 0; GameManager::Instance().isFirstPick; ++frame) {

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/app.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
-#include "engine/storage/settings_store.h"
 
 namespace torvane {
 namespace {
@@ -67,14 +65,6 @@ BigNum::BigNum(std::string_view value) {
   unitIndex = unit.empty() ? 0 : GetUnitIndex(unit);
   for (; bigNumValue >= kStep && unitIndex < unitMax; ++unitIndex) bigNumValue /= kStep;
   for (; bigNumValue > 0 && bigNumValue < 1 && unitIndex > 0; --unitIndex) bigNumValue *= kStep;
-}
-
-BigNum BigNum::Saved(std::string_view key) {
-  try {
-    return BigNum(Settings().GetString(key, "0"));
-  } catch (const Error&) {
-    return {};
-  }
 }
 
 BigNum BigNum::Result(float mantissa, int unit) {

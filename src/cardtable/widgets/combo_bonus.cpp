@@ -9,6 +9,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 #include "farm/idle_farm_model.h"
+#include "farm/lands/farm_land_items.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"

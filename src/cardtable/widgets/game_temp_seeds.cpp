@@ -4,15 +4,12 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 #include "farm/idle_farm_model.h"
+#include "farm/lands/farm_land_items.h"
 #include "levels/level_data_manager.h"
 
 namespace torvane {
 
 TORVANE_COMPONENT(GameTempSeeds);
-
-BigNum SeedRewardUnit() {
-  return BigNum(1);
-}
 
 void GameTempSeeds::Bind(Binder& bind) {
   bind.Field("textSeedCount", textSeedCount).Field("TextAdd", textAdd).Field("animator", animator);
@@ -25,6 +22,7 @@ void GameTempSeeds::OnEnable() {
 
 void GameTempSeeds::AddSeeds(int combo) {
   if (LevelDataManager::Instance().OpenLevelsCount() < IdleFarmModel::OpenLevel) return;
+  if (!FarmLandItems::TryInstance()) return;
   const BigNum unit = SeedRewardUnit();
   const int times = std::max(combo, 1);
   textAdd->SetText("+" + unit.GetStringForShow() + "x" + std::to_string(times));

@@ -8,9 +8,6 @@ namespace torvane {
 class Animator;
 class Label;
 
-/// What a pick is worth in seeds: a tenth of what the farm yields in a cycle, and at least 1.
-BigNum SeedRewardUnit();
-
 /// The seeds won in this level, which the level-complete panel credits to the farm.
 class GameTempSeeds : public MonoSingleton<GameTempSeeds> {
  public:

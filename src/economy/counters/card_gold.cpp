@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
+#include "farm/controls/tool_models.h"
 #include "frame/state/saved_int.h"
 
 namespace torvane {
@@ -18,6 +19,7 @@ int CardGold::Count() {
 void CardGold::SetCount(int value) {
   kGoldCards.Set(value);
   actionCardChanged->Raise();
+  PickItemModel::Instance().actionChanged.Raise();
 }
 
 TORVANE_COMPONENT(CardGold);

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "cardtable/widgets/game_temp_seeds.h"
 #include "daily_rewards/jackpot/jackpot_modle.h"
 #include "economy/lives/lives_model.h"
 #include "economy/tools/booster_model.h"
 #include "engine/scene/binder.h"
 #include "farm/idle_farm_model.h"
+#include "farm/lands/farm_land_items.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "platform/system_porting.h"

@@ -4,7 +4,9 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "farm/controls/farm_guide.h"
 #include "farm/idle_farm_model.h"
+#include "farm/lands/farm_land_items.h"
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
 #include "frame/state/saved_int.h"
@@ -46,6 +48,16 @@ void MapBottomItems::Bind(Binder& bind) {
 void MapBottomItems::OnEnable() {
   currentFocus = kHomeTab;
   RefreshContent();
+  After(0.6f, [this] { CheckIdleSeeds(); });
+}
+
+void MapBottomItems::CheckIdleSeeds() {
+  objTipsIdleSeeds->SetActive(FarmLandItems::Instance().shouldShowIdleSeed);
+}
+
+void MapBottomItems::CheckShowIdleSeeds() {
+  FarmLandItems::Instance().ShowIdleSeed();
+  CheckIdleSeeds();
 }
 
 void MapBottomItems::OnStart() {
@@ -59,6 +71,8 @@ bool MapBottomItems::HasFarmTaped() {
 
 void MapBottomItems::OnButtonFlowersTaped() {
   SlideTo(kFarmTab);
+  FarmGuide::Instance().CheckGuide();
+  After(0.5f, [this] { CheckShowIdleSeeds(); });
   kFarmIconTaped.SetFlag();
   RefreshContent();
   SystemPorting::OnEvent("farm_enter", "");

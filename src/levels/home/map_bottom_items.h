@@ -32,6 +32,9 @@ class MapBottomItems : public MonoSingleton<MapBottomItems> {
 
  private:
   void SlideTo(Tab tab);
+  /// Marks the farm tab while offline seeds wait there.
+  void CheckIdleSeeds();
+  void CheckShowIdleSeeds();
 
   std::vector<Ref<Node>> objItemsSelected;
   std::vector<Ref<Node>> objItemsNormal;

@@ -138,7 +138,7 @@ class Reader {
   }
 
   void ReadBone(pugi::xml_node element) {
-    Enter(element, "name parent sprite at optional angle scale scaleX scaleY alpha color show");
+    Enter(element, "name parent sprite at optional loose angle scale scaleX scaleY alpha color show");
     AnimationFile::Bone bone{.name = Need(element, "name"), .where = where};
     if (IndexOfName(file.bones, bone.name) >= 0) throw Error("a second bone \"{}\"", bone.name);
     std::string sprite = "$." + bone.name;
@@ -146,6 +146,7 @@ class Reader {
     if (sprite != "none") bone.sprite = Mention(file.sprites, sprite);
     Get(element, "at", bone.at);
     Get(element, "optional", bone.optional);
+    Get(element, "loose", bone.loose);
     for (const Property& property : kProperties) {
       const auto attribute = element.attribute(property.name.data());
       for (int i = 0; attribute && i < property.count && property.first != Channel::Sprite; ++i) {

@@ -29,6 +29,8 @@ struct AnimationFile {
     std::optional<Vec2> at;
     /// A skin may lack its sprite.
     bool optional = false;
+    /// Its part of the skin has its pivot on the joint, instead of lying as it was drawn.
+    bool loose = false;
     Pose rest;
     /// Index of the target that moves it, or -1.
     int target = -1;

@@ -126,7 +126,8 @@ void Skeleton::Draw(DrawList& list) {
     const int index = swapped == Pose::kOwnSprite ? rig->bones[i].sprite : swapped;
     if (index < 0 || !parts[index].sprite || placed[i].alpha <= 0) continue;
     const SpriteData& sprite = parts[index].sprite.Data();
-    const Vec2 corner = parts[index].corner ? *parts[index].corner - joints[i] : -sprite.pivot;
+    const bool asDrawn = parts[index].corner && !rig->bones[i].loose;
+    const Vec2 corner = asDrawn ? *parts[index].corner - joints[i] : -sprite.pivot;
     const Color tint = Color{pose[Red], pose[Green], pose[Blue], placed[i].alpha} * GetColor();
     list.SetSpace(placed[i].space);
     list.Add(sprite, {corner, corner + sprite.size}, list.Shade(tint));

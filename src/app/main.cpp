@@ -14,6 +14,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
 #include "host/absent_platform.h"
+#include "host/desktop_platform.h"
 
 namespace torvane {
 namespace {
@@ -39,7 +40,10 @@ void Play(const ProgramSettings& settings) {
   MixerSoundOutput sound(assetDir + "/sounds");
   SystemClock clock;
   const auto web = settings.MakeFetcher(clock);
-  AbsentPlatform platform;
+  DesktopPlatform desktop(Window::CopyToClipboard);
+  AbsentPlatform absent;
+  PlatformSide& platform =
+      settings.platform == PlatformKind::desktop ? static_cast<PlatformSide&>(desktop) : absent;
 
   App app({.settings = store,
            .clock = clock,

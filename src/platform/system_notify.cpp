@@ -9,6 +9,11 @@ namespace torvane {
 TORVANE_COMPONENT(SystemNotify);
 
 void SystemNotify::Bind(Binder& bind) {
+  bind.Handler("NotifyItemBought", &SystemNotify::NotifyItemBought);
+  bind.Handler("NotifyVideoWatched", &SystemNotify::NotifyVideoWatched);
+  bind.Handler("NotifyShareCompleted", &SystemNotify::NotifyShareCompleted);
+  bind.Handler("NotifyOfferwallCoinsGot", &SystemNotify::NotifyOfferwallCoinsGot);
+  bind.Handler("NotifyShowOurBigAd", &SystemNotify::NotifyShowOurBigAd);
   bind.Handler("NotifyVideoReady", &SystemNotify::NotifyVideoReady);
   bind.Handler("NotifyOfferwallStatus", &SystemNotify::NotifyOfferwallStatus);
 }

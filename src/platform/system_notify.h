@@ -26,6 +26,22 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
   void NotifyVideoReady(std::string_view text);
   void NotifyOfferwallStatus(std::string_view text);
   void VideoStatusChanged();
+
+  // The answers that pay. None needs a request to have gone before.
+  /// `text` is the PurchaseItemIndex.
+  void NotifyItemBought(std::string_view text);
+  void NotifyVideoWatched(std::string_view);
+  void NotifyShareCompleted(std::string_view);
+  void NotifyOfferwallCoinsGot(std::string_view text);
+  void NotifyShowOurBigAd(std::string_view);
+
+  /// The older way to pay PanelBonusGet::normalBonus: its coins fly to the counter, then the dialog pays
+  /// the rest.
+  Routine GetBonus();
+
+ private:
+  Routine ShowGold(int amount);
+  Routine AddGold(Ref<Node> coin, int index, int value);
 };
 
 }  // namespace torvane

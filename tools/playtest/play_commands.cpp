@@ -3,6 +3,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
+#include "host/desktop_platform.h"
 #include "playtest/command.h"
 #include "playtest/reach.h"
 #include "playtest/session.h"
@@ -62,6 +63,13 @@ void Notify(Session& session, const Arguments& arguments) {
   session.Frame();
 }
 
+void Desktop(Session& session, const Arguments&) {
+  session.platform.behind = std::make_unique<DesktopPlatform>([&session](const std::string& text) {
+    session.platform.calls.push_back({"clipboard", {text}});
+    return true;
+  });
+}
+
 void Clock(Session& session, const Arguments& arguments) {
   const std::string first = arguments.At(0);
   if (first.starts_with('+') || first.starts_with('-')) {
@@ -79,9 +87,9 @@ void Resize(Session& session, const Arguments& arguments) {
 }
 
 const Command kCommands[] = {
-    {"launch", Launch},       {"quit", Quit},   {"wait", Wait},     {"tap", Tap},
-    {"doubletap", DoubleTap}, {"drag", Drag},   {"wheel", Wheel},   {"key back", Back},
-    {"notify", Notify},       {"clock", Clock}, {"resize", Resize},
+    {"launch", Launch},       {"quit", Quit},       {"wait", Wait},   {"tap", Tap},
+    {"doubletap", DoubleTap}, {"drag", Drag},       {"wheel", Wheel}, {"key back", Back},
+    {"notify", Notify},       {"desktop", Desktop}, {"clock", Clock}, {"resize", Resize},
 };
 
 }  // namespace

@@ -16,16 +16,26 @@ namespace torvane {
 class Window;
 struct Bitmap;
 
-/// A platform side that only takes notes.
+/// A platform side that takes notes, and passes each call on if there is one behind it.
 class RecordingPlatform final : public PlatformSide {
  public:
-  void Call(const PlatformCall& call) override { calls.push_back(call); }
-  void OpenUrl(const std::string& url) override { calls.push_back({"openUrl", {url}}); }
+  void OnLaunch() override {
+    if (behind) behind->OnLaunch();
+  }
+  void Call(const PlatformCall& call) override {
+    calls.push_back(call);
+    if (behind) behind->Call(call);
+  }
+  void OpenUrl(const std::string& url) override {
+    calls.push_back({"openUrl", {url}});
+    if (behind) behind->OpenUrl(url);
+  }
 
   std::vector<PlatformCall> calls;
+  std::unique_ptr<PlatformSide> behind;
 };
 
-/// An empty data folder means a fresh temporary one. The platform side always only records.
+/// An empty data folder means a fresh temporary one. The choice of platform side is ignored.
 struct SessionOptions : ProgramSettings {
   SessionOptions() : ProgramSettings(Shipped()) { windowPixels = {720, 1280}; }
 

@@ -32,4 +32,11 @@ void GrantBonus(const BonusVector& bonus);
 void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slots,
                     const std::vector<Ref<Label>>& texts);
 
+/// A reward of one kind.
+constexpr BonusVector BonusOf(int slot, int count) {
+  BonusVector bonus{};
+  bonus.at(slot) = count;
+  return bonus;
+}
+
 }  // namespace torvane

@@ -2,10 +2,24 @@
 
 #include <fmt/core.h>
 
+#include "economy/offers/gift_data.h"
 #include "frame/shortcuts.h"
+#include "frame/state/data_manager.h"
+#include "localization/phrase.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
+namespace {
+
+constexpr int kPowerUpsText = 18;
+constexpr int kCoinsText = 49;
+constexpr int kOfferText = 53;
+constexpr int kSweetGiftText = 56;
+constexpr int kLifeText = 68;
+constexpr int kFirstBundleText = 146;
+constexpr int kPiggyBankText = 155;
+
+}  // namespace
 
 std::string PriceText(std::string_view price) {
   return fmt::format("${}", price);
@@ -13,6 +27,36 @@ std::string PriceText(std::string_view price) {
 
 std::string PriceText(float price) {
   return fmt::format("${}", price);
+}
+
+std::string ProductName(int product) {
+  const auto counted = [](int count, std::string_view item) { return fmt::format("{} {}", count, item); };
+  const auto offer = [](std::string_view item) { return fmt::format("{}: {}", MainText(kOfferText), item); };
+  const GiftData& offers = DataManager::FixedData();
+  switch (product) {
+    case kProductStarterPack: return offer(MainText(kFirstBundleText));
+    case kProductFirstBuy: return offer(counted(DataManager::GetShopFirstCoinsCount(), MainText(kCoinsText)));
+    case kProductPiggyBank: return MainText(kPiggyBankText);
+    case kProductSweetGift: return MainText(kSweetGiftText);
+    case kProductProgressPack: return offer(MainText(kPowerUpsText));
+    case kProductFireworkPack: return offer(ToolName(BoosterType::Fireworks));
+    case kProductLivesBundle: return offer(MainText(kLifeText));
+    case kProductSeasonGift1:
+    case kProductSeasonGift2:
+      return fmt::format("{} {}", Phrase("season_gift"), product - kProductSeasonGift1 + 1);
+    case kProductFireworkAtTool:
+    case kProductFireworkAtCard: return ToolName(BoosterType::Fireworks);
+    case kProductNoAds: return Phrase("settings_no_ads");
+  }
+  if (product < kProductStarterPack) {
+    return counted(DataManager::GetShopCoinsCount(product - kProductCoins), MainText(kCoinsText));
+  }
+  if (product < kProductFirstBuy) return MainText(kFirstBundleText + product - kProductBundle);
+  if (product < kProductProgressPack) {
+    return offer(
+        counted(offers.jokerPack.bonus.at(2 * (product - kProductJokerPack)), ToolName(BoosterType::Joker)));
+  }
+  return counted(offers.extraCoins.bonus.at(product - kProductExtraCoins), MainText(kCoinsText));
 }
 
 void BuyProduct(int product) {

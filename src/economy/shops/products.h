@@ -30,6 +30,9 @@ enum PurchaseItemIndex {
 std::string PriceText(std::string_view price);
 std::string PriceText(float price);
 
+/// In the current language.
+std::string ProductName(int product);
+
 /// What a real-money button does: a click, then the request.
 void BuyProduct(int product);
 

@@ -85,6 +85,10 @@ Vec2 Window::Pixels() const {
   return renderer->Pixels();
 }
 
+bool Window::CopyToClipboard(const std::string& text) {
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 bool Window::Hidden() const {
   return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }

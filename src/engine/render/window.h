@@ -23,6 +23,9 @@ class Window {
 
   Vec2 Pixels() const;
 
+  /// False if the desktop would not take it.
+  static bool CopyToClipboard(const std::string& text);
+
   /// Hands what has happened to Input, View and App. While the window is hidden it sleeps a little.
   void PumpEvents();
   /// Draws the scene, unless the window is hidden, and returns when the next frame is due.

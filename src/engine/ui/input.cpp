@@ -43,6 +43,7 @@ void Input::Step() {
   wheel = 0;
   back = false;
   while (!events.empty() && Apply(events.front())) events.pop_front();
+  if (modal && std::exchange(back, false)) RunGuarded(modalBack);
 
   if (const Touch* touch = Primary()) {
     pointer = touch->position;
@@ -82,7 +83,7 @@ void Input::Press() {
   const Node* node = NodeUnderPointer(PointerWorld());
   pressedInterface = node != nullptr;
   dragging = false;
-  pressed = interfaceEnabled ? TargetOf(node) : nullptr;
+  pressed = interfaceEnabled || modal ? TargetOf(node) : nullptr;
   draggable = interfaceEnabled ? DragTargetOf(node) : nullptr;
   if (pressed) pressed->OnPress(PointerWorld());
 }
@@ -103,7 +104,7 @@ void Input::Release() {
   const Ref<PointerTarget> dragged = std::exchange(draggable, nullptr);
   if (dragging && dragged) dragged->OnDragEnd();
   if (!target) return;
-  target->OnRelease(interfaceEnabled && !dragging &&
+  target->OnRelease((interfaceEnabled || modal) && !dragging &&
                     TargetOf(NodeUnderPointer(PointerWorld())) == target.Get());
 }
 

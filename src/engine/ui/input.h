@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,8 +37,8 @@ class Input {
   void BackKey() { events.push_back({Event::Back}); }
 
   // Raw polls, of the finger that owns the press. The interface switch does not affect them.
-  bool WentDown() const { return Primary() && Primary()->began; }
-  bool IsDown() const { return Primary() && !Primary()->ended; }
+  bool WentDown() const { return !modal && Primary() && Primary()->began; }
+  bool IsDown() const { return !modal && Primary() && !Primary()->ended; }
   bool WentUp() const { return Primary() && Primary()->ended; }
   Vec2 PointerPixels() const { return pointer; }
   Vec2 PointerWorld() const;
@@ -50,6 +51,13 @@ class Input {
   /// The one switch for all buttons and scroll views.
   void SetInterfaceEnabled(bool value) { interfaceEnabled = value; }
   bool InterfaceEnabled() const { return interfaceEnabled; }
+
+  /// While `owner` exists, no poll reports a new press, the Back key goes to `onBack` alone, and buttons
+  /// work whatever the switch says. The owner must cover the screen.
+  void SetModal(Ref<Object> owner, std::function<void()> onBack) {
+    modal = owner;
+    modalBack = std::move(onBack);
+  }
 
   /// For the App.
   void Step();
@@ -79,6 +87,8 @@ class Input {
   bool back = false;
   bool interfaceEnabled = true;
   bool pressedInterface = false;
+  Ref<Object> modal;
+  std::function<void()> modalBack;
   Ref<PointerTarget> pressed;
   Ref<PointerTarget> draggable;
   bool dragging = false;

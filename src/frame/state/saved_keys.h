@@ -16,4 +16,9 @@ inline const SavedInt kHaveBoughtGold("HaveBoughtGold");
 inline const SavedInt kNoAds("no_ads");
 inline const SavedInt kSaleOffPack("SaleOffPack");
 
+inline const SavedInt kToolUseCount("ToolUseCount");
+/// Whether a share has been paid, and the levels passed since.
+inline const SavedInt kShareGold("ShareGold");
+inline const SavedInt kShareGoldAfter("ShareGoldAfter");
+
 }  // namespace torvane::saved

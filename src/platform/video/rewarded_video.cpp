@@ -25,4 +25,9 @@ void RequestVideo(RewardedVideoKind kind, std::string_view placement) {
   SystemPorting::OpenVideoAd();
 }
 
+void RequestVideoOrApologise(RewardedVideoKind kind, std::string_view placement) {
+  if (VideoOffered()) return RequestVideo(kind, placement);
+  EnterPanel(PanelType::PassVideoNotReady);
+}
+
 }  // namespace torvane

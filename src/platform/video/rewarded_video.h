@@ -33,5 +33,7 @@ bool VideoOffered();
 bool RequireVideoReady();
 /// Makes that kind the pending one, reports the placement and asks for the video.
 void RequestVideo(RewardedVideoKind kind, std::string_view placement);
+/// The same if a video is offered; else a notice says that there is none.
+void RequestVideoOrApologise(RewardedVideoKind kind, std::string_view placement);
 
 }  // namespace torvane

@@ -2,7 +2,9 @@
 
 namespace torvane {
 
-/// Takes the title away without starting a level.
-void SkipTitle();
+class Session;
+
+/// If the title is up: takes it away without starting a level, and closes the pop-ups that greet the player.
+void SkipTitle(Session& session);
 
 }  // namespace torvane

@@ -48,8 +48,7 @@ void Show(const std::string& layout) {
 void Open(Session& session, const Arguments& arguments) {
   const std::string layout = arguments.At(0);
   if (!LayoutExists(layout)) throw Error("there is no layout {}", layout);
-  if (layout != "Title") SkipTitle();
-  SceneMngr::Instance().EnableEventSystem();
+  if (layout != "Title") SkipTitle(session);
   Show(layout);
   session.Frame();
 }

@@ -145,7 +145,7 @@ void Sketch(Session& session, const Arguments& arguments) {
 
 void DealLevel(Session& session, const Arguments& arguments) {
   constexpr int kMostFrames = 60 * 60;
-  SkipTitle();
+  SkipTitle(session);
   // Only leaving the table clears it.
   if (*SceneMngr::currentScene == CurrentScene::Game) SceneMngr::Instance().GotoSceneLevel();
   while (SceneMngr::Instance().IsSwitching()) session.Frame();

@@ -9,7 +9,8 @@ namespace torvane {
 namespace {
 
 bool& IsOpening(ChestType type) {
-  return type == ChestType::StarChest ? StarChestModel::Instance().isOpening : LevelChestModel::Instance().isOpening;
+  return type == ChestType::StarChest ? StarChestModel::Instance().isOpening
+                                      : LevelChestModel::Instance().isOpening;
 }
 
 }  // namespace
@@ -20,8 +21,9 @@ ChestClaim ChestClaim::Begin(ChestType type) {
   ChestClaim claim{type, LevelChestModel::CurrentChest(), {}};
   const int row = claim.number - 1;
   for (int card = 0; card < std::ssize(claim.rewards); ++card) {
-    claim.rewards[card] = type == ChestType::StarChest ? ChestReward{stars.GetItemType(card), stars.GetItemCount(card)}
-                                                       : ChestReward{levels.GetItemType(row, card), levels.GetItemCount(row, card)};
+    claim.rewards[card] = type == ChestType::StarChest
+                              ? ChestReward{stars.GetItemType(card), stars.GetItemCount(card)}
+                              : ChestReward{levels.GetItemType(row, card), levels.GetItemCount(row, card)};
   }
   IsOpening(type) = true;
   return claim;

@@ -40,11 +40,14 @@ Routine GemEndPos::LaunchCoins() {
     coin.SetLocalScale(0);
     tween::Scale(coin, 1, 2 / 15.0f);
     tween::Scale(coin, 0.7f, 1.1833f).Delay(kCoinPause);
-    tween::MoveLocal(coin, {0, 0, kCoinDepth}, 1.5167f).Delay(kCoinPause).Eased(Ease::InBack).Then(this, [this] {
-      if (!IsActive()) return;
-      PlayEffect("gold_coin_collect");
-      Instantiate("particle_add_gold_effect", GetNode()).Destroy(2.5f);
-    });
+    tween::MoveLocal(coin, {0, 0, kCoinDepth}, 1.5167f)
+        .Delay(kCoinPause)
+        .Eased(Ease::InBack)
+        .Then(this, [this] {
+          if (!IsActive()) return;
+          PlayEffect("gold_coin_collect");
+          Instantiate("particle_add_gold_effect", GetNode()).Destroy(2.5f);
+        });
     coin.Destroy(kCoinLife);
     co_await Seconds(kCoinInterval);
   }

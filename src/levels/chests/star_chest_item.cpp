@@ -26,7 +26,9 @@ constexpr float kEffectLife = 1.5f;
 TORVANE_COMPONENT(StarChestItem);
 
 void StarChestItem::Bind(Binder& bind) {
-  bind.Field("textCurrentMaxStars", textCurrentMaxStars).Field("ImageProgress", ImageProgress).Field("objOpen", objOpen);
+  bind.Field("textCurrentMaxStars", textCurrentMaxStars)
+      .Field("ImageProgress", ImageProgress)
+      .Field("objOpen", objOpen);
   bind.Field("saChest", saChest).Field("transformStar", transformStar).Field("onlyOneGuide", onlyOneGuide);
   bind.Handler("OnButtonChestInfoTaped", &StarChestItem::OnButtonChestInfoTaped);
   bind.Handler("OnButtonChestOpenTaped", &StarChestItem::OnButtonChestOpenTaped);

@@ -39,7 +39,9 @@ void UIChestOpen::Bind(Binder& bind) {
   UIBasePanel::Bind(bind);
   bind.Field("blueChestSA", blueChestSA).Field("purpleChestSA", purpleChestSA).Field("textTitle", textTitle);
   bind.Field("objButtonOpen", objButtonOpen).Field("objButtonClaim", objButtonClaim);
-  bind.Field("animatorCards", animatorCards).Field("gameItems", gameItems).Field("textItemCounts", textItemCounts);
+  bind.Field("animatorCards", animatorCards)
+      .Field("gameItems", gameItems)
+      .Field("textItemCounts", textItemCounts);
   bind.Handler("OnButtonOpenTaped", &UIChestOpen::OnButtonOpenTaped);
   bind.Handler("OnButtonClaimTaped", &UIChestOpen::OnButtonClaimTaped);
 }

@@ -41,12 +41,28 @@ Tween Stamp(Node& node) {
 TORVANE_COMPONENT(LevelTask);
 
 void LevelTask::Bind(Binder& bind) {
-  bind.Field("taskFile", taskFile).Field("isScaleAnimation", isScaleAnimation).Field("icon", icon).Field("bonusIcon", bonusIcon);
-  bind.Field("timeTextGo", timeTextGo).Field("taskTextGo", taskTextGo).Field("countTextGo", countTextGo).Field("bonusTextGo", bonusTextGo);
-  bind.Field("collectSlot", collectSlot).Field("timeOutSlot", timeOutSlot).Field("completedSlot", completedSlot);
-  bind.Field("slider", slider).Field("taskSliderEffect", taskSliderEffect).Field("sliderStartPos", sliderStartPos).Field("sliderEndPos", sliderEndPos);
-  bind.Field("completedTip", completedTip).Field("completedMark", completedMark).Field("taskCanvas", taskCanvas).Field("objTipHand", objTipHand);
-  bind.Field("effectTemplate", effectTemplate).Field("effectLight", effectLight).Field("effectTrail", effectTrail);
+  bind.Field("taskFile", taskFile)
+      .Field("isScaleAnimation", isScaleAnimation)
+      .Field("icon", icon)
+      .Field("bonusIcon", bonusIcon);
+  bind.Field("timeTextGo", timeTextGo)
+      .Field("taskTextGo", taskTextGo)
+      .Field("countTextGo", countTextGo)
+      .Field("bonusTextGo", bonusTextGo);
+  bind.Field("collectSlot", collectSlot)
+      .Field("timeOutSlot", timeOutSlot)
+      .Field("completedSlot", completedSlot);
+  bind.Field("slider", slider)
+      .Field("taskSliderEffect", taskSliderEffect)
+      .Field("sliderStartPos", sliderStartPos)
+      .Field("sliderEndPos", sliderEndPos);
+  bind.Field("completedTip", completedTip)
+      .Field("completedMark", completedMark)
+      .Field("taskCanvas", taskCanvas)
+      .Field("objTipHand", objTipHand);
+  bind.Field("effectTemplate", effectTemplate)
+      .Field("effectLight", effectLight)
+      .Field("effectTrail", effectTrail);
   bind.Handler("ButtonCollect", &LevelTask::ButtonCollect).Handler("ButtonReset", &LevelTask::ButtonReset);
 }
 
@@ -109,9 +125,11 @@ void LevelTask::ShowIcon() {
 
   MoveSliderEffect();
   tween::Kill(slider);
-  tween::Fill(slider, Progress(), kStepTime).OnUpdate(this, [this] { MoveSliderEffect(); }).Then(this, [this] {
-    if (slider->FillAmount() >= 1) CompleteAni();
-  });
+  tween::Fill(slider, Progress(), kStepTime)
+      .OnUpdate(this, [this] { MoveSliderEffect(); })
+      .Then(this, [this] {
+        if (slider->FillAmount() >= 1) CompleteAni();
+      });
 }
 
 void LevelTask::MoveSliderEffect() {
@@ -170,7 +188,8 @@ void LevelTask::ButtonReset(float duration) {
   for (const auto& part : {completedTip, completedMark, Ref<Node>(node)}) tween::Complete(part);
 
   const float restY = node.LocalPosition().y;
-  const Tween leave = isScaleAnimation ? tween::Scale(node, 0, kLeaveTime) : tween::MoveLocalY(node, restY + kLeaveHeight, kLeaveTime);
+  const Tween leave = isScaleAnimation ? tween::Scale(node, 0, kLeaveTime)
+                                       : tween::MoveLocalY(node, restY + kLeaveHeight, kLeaveTime);
   leave.Then(this, [this, &node, restY, duration] {
     Node& effect = Instantiate(effectTemplate, *node.Parent());
     effect.SetWorldPosition(node.WorldPosition());

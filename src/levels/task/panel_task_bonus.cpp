@@ -19,7 +19,10 @@ TORVANE_COMPONENT(PanelTaskBonus);
 
 void PanelTaskBonus::Bind(Binder& bind) {
   PanelBase::Bind(bind);
-  bind.Field("slot", slot).Field("effect", effect).Field("bonusSlot", bonusSlot).Field("bonusSlotText", bonusSlotText);
+  bind.Field("slot", slot)
+      .Field("effect", effect)
+      .Field("bonusSlot", bonusSlot)
+      .Field("bonusSlotText", bonusSlotText);
 }
 
 void PanelTaskBonus::OnEnter() {

@@ -45,7 +45,8 @@ TaskList::TaskList(const std::string& name, std::string_view xml) {
     const XmlFile file(name, xml);
     if (file.Root().name() != std::string_view("TaskData")) throw Error("{}: the root is not TaskData", name);
     while (const pugi::xml_node node = file.Root().child(fmt::format("Task{}", tasks.size() + 1).c_str())) {
-      if (!tasks.emplace_back(ReadTask(node))) LogWarning("{}: a value of this task is missing or out of range", file.Where(node));
+      if (!tasks.emplace_back(ReadTask(node)))
+        LogWarning("{}: a value of this task is missing or out of range", file.Where(node));
     }
   } catch (const Error& error) {
     LogWarning("{}", error.what());
@@ -65,12 +66,16 @@ int TaskList::Next(int index) const {
 }
 
 std::string TaskSentence(TaskType type, int count) {
-  constexpr std::array kPhrases = {"task_jacks", "task_queens", "task_kings", "task_aces", "task_spades", "task_hearts", "task_clubs", "task_diamonds", "task_play", "task_win", "task_seeds"};
+  constexpr std::array kPhrases = {"task_jacks",  "task_queens", "task_kings", "task_aces",
+                                   "task_spades", "task_hearts", "task_clubs", "task_diamonds",
+                                   "task_play",   "task_win",    "task_seeds"};
   return Sentence(kPhrases.at(Index(type)), count);
 }
 
 std::string BonusSentence(LevelBonusType type, int count) {
-  constexpr std::array kPhrases = {"prize_coins", "prize_lives", "prize_joker", "prize_hammer", "prize_add_five", "prize_face_up", "prize_foresee", "prize_remove_barrier", "prize_fireworks", "prize_undo"};
+  constexpr std::array kPhrases = {
+      "prize_coins",   "prize_lives",   "prize_joker",          "prize_hammer",    "prize_add_five",
+      "prize_face_up", "prize_foresee", "prize_remove_barrier", "prize_fireworks", "prize_undo"};
   return Sentence(kPhrases.at(Index(type)), count);
 }
 

@@ -10,7 +10,8 @@ namespace torvane {
 
 /// The BonusVector slot that a task pays. These are the data file's names, and from Add5Card to
 /// RemoveAllBlockers they are not those of the tools in the slots.
-TORVANE_ENUM(LevelBonusType, Gold, Life, Joker, Add5Card, Hammer, Rocket, CardsFaceup, SeeNextCard, RemoveAllBlockers, Undo);
+TORVANE_ENUM(LevelBonusType, Gold, Life, Joker, Add5Card, Hammer, Rocket, CardsFaceup, SeeNextCard,
+             RemoveAllBlockers, Undo);
 
 struct TimedTask {
   TaskType type = TaskType::CardA;

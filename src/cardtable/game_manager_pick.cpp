@@ -2,7 +2,7 @@
 #include "cardtable/game_manager_shared.h"
 #include "cardtable/widgets/combo_bonus.h"
 #include "cardtable/widgets/game_temp_seeds.h"
-#include "frame/state/saved_keys.h"
+#include "daily_rewards/tasks/daily_task.h"
 
 namespace torvane {
 namespace {
@@ -11,8 +11,6 @@ constexpr float kDrawLockTime = 0.3f;
 constexpr int kComboSounds = 10;
 constexpr int kFlightOrder = 11;
 constexpr int kJokerFlightOrder = 5;
-constexpr int kDailyRunTask = 1;
-constexpr int kDailyRunTarget = 15;
 
 bool CountsForTask(const Card& card, TaskType task) {
   switch (task) {
@@ -212,9 +210,7 @@ void GameManager::BookTake(Card& card, Take take, const Callback& pickEvent) {
 
 void GameManager::SetCombo(int index, bool canBonus) {
   currentCombo = index;
-  const bool taskIsOpen = saved::kDailyTaskBonus[kDailyRunTask].Get() == 0;
-  if (taskIsOpen && saved::kCompleteCombo.Get() < std::min(index, kDailyRunTarget))
-    saved::kCompleteCombo.Set(index);
+  if (kLongRunTask.IsCounting() && kLongRunTask.counter.Get() < index) kLongRunTask.counter.Set(index);
   Hud().ShowCurrentCombo(index, canBonus);
 }
 

@@ -9,6 +9,7 @@
 #include "cardtable/game_manager.h"
 #include "cardtable/widgets/game_temp_seeds.h"
 #include "daily_rewards/quest/quest_pass_levels_model.h"
+#include "daily_rewards/tasks/daily_task.h"
 #include "economy/counters/card_gold.h"
 #include "economy/piggy/piggy_widgets.h"
 #include "engine/animation/animator.h"
@@ -21,7 +22,6 @@
 #include "frame/scene_mngr.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
-#include "frame/state/saved_keys.h"
 #include "frame/widgets/button_state.h"
 #include "frame/widgets/score_add.h"
 #include "levels/home/menu.h"
@@ -39,13 +39,12 @@ constexpr std::array kRateLevels = {3, 7, 12, 21, 35, 45, 54, 80};
 constexpr int kFirstLevelWithoutIntro = 20;
 /// Until more levels are reached, the only way on is the next level.
 constexpr int kGuidedLevels = 5;
-constexpr int kDailyPassTarget = 10;
 constexpr int kCongratulationsText = 22;
 constexpr int kBonusDoubledText = 205;
 
 void CountForDailyTask() {
-  if (saved::kDailyTaskBonus[0].Get() != 0 || saved::kThougthNewLevel.Get() >= kDailyPassTarget) return;
-  saved::kThougthNewLevel.Add(1);
+  if (!kPassLevelsTask.IsCounting()) return;
+  kPassLevelsTask.counter.Add(1);
   auto& quest = QuestPassLevelsModel::Instance();
   quest.SetIndexLevels(quest.IndexLevels() + 1);
 }

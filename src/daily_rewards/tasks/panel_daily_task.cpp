@@ -1,22 +1,70 @@
 #include "daily_rewards/tasks/panel_daily_task.h"
 
-#include "frame/state/saved_keys.h"
+#include <fmt/core.h>
+
+#include "daily_rewards/tasks/daily_task.h"
+#include "economy/rewards/panel_bonus_get.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "frame/shortcuts.h"
+#include "frame/widgets/button_state.h"
+#include "platform/system_porting.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kToolTask = 2;
-constexpr int kToolTaskTarget = 3;
+constexpr int kTaskCoins = 10;
+constexpr int kCardsInARowText = 186;
 
 }  // namespace
 
+TORVANE_COMPONENT(PanelDailyTask);
+
 int PanelDailyTask::Bonus3Times() {
-  return saved::kBonus3Times.Get();
+  return kUseToolsTask.counter.Get();
 }
 
 void PanelDailyTask::SetBonus3Times(int value) {
-  const bool stillCounts = saved::kDailyTaskBonus[kToolTask].Get() == 0 && Bonus3Times() < kToolTaskTarget;
-  if (value <= Bonus3Times() || stillCounts) saved::kBonus3Times.Set(value);
+  if (value <= Bonus3Times() || kUseToolsTask.IsCounting()) kUseToolsTask.counter.Set(value);
+}
+
+void PanelDailyTask::Bind(Binder& bind) {
+  PanelBase::Bind(bind);
+  bind.Field("sliderText", sliderText)
+      .Field("sliderImage", sliderImage)
+      .Field("collectButton", collectButton);
+  bind.Field("mark", mark).Field("textLongRun", textLongRun).Handler("Collect", &PanelDailyTask::Collect);
+}
+
+void PanelDailyTask::OnEnter() {
+  PanelBase::OnEnter();
+  textLongRun->SetText(fmt::format("{} {}", kLongRunTask.target, MainText(kCardsInARowText)));
+  ShowTask();
+}
+
+void PanelDailyTask::ShowTask() {
+  for (const DailyTask& task : kDailyTasks) {
+    const int row = task.index;
+    const bool done = task.IsReached() && task.IsClaimed();
+    sliderText.at(row)->SetText(fmt::format("{}/{}", task.counter.Get(), task.target));
+    sliderImage.at(row)->SetFillAmount(task.Progress());
+    SetButtonAvailable(*collectButton.at(row), task.IsReady());
+    collectButton.at(row)->SetActive(!done);
+    mark.at(row)->SetActive(done);
+  }
+}
+
+void PanelDailyTask::Collect(int index) {
+  const DailyTask& task = kDailyTasks.at(index);
+  if (!task.IsReady()) return;
+  PlaySound(SoundName::gold_coin_collect);
+  PanelBonusGet::Open(BonusVector{kTaskCoins});
+  saved::kDailyTaskBonus[index].SetFlag();
+  ShowTask();
+  SystemPorting::OnReward(fmt::format("daily_coin_{}", index), kTaskCoins);
+  task.counter.Set(0);
 }
 
 }  // namespace torvane

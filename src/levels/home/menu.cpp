@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "daily_rewards/login/daily_login_mode.h"
+#include "daily_rewards/spin/panel_spin.h"
 #include "economy/lives/lives_model.h"
 #include "economy/piggy/piggy_bank_model.h"
 #include "engine/animation/animator.h"
@@ -105,6 +107,11 @@ void Menu::DoNextAction() {
   } else if (PiggyBankModel::Instance().GetStatus() == PiggyStatus::NewPiggy) {
     PiggyBankModel::Instance().SetNewReaded();
     OpenPanel(UIPanelType::UIPiggyBank);
+  } else if (PanelSpin::ShouldShowSpin()) {
+    EnterPanel(PanelType::UISpin);
+  } else if (DailyLoginMode::Instance().CanPopUp()) {
+    OpenPanel(UIPanelType::UIDailyLogin);
+    DailyLoginMode::Instance().SavePopUpTime();
   } else if (std::exchange(*nextAction, LevelNextAction::NoAction) == LevelNextAction::PopUpPlayPanel) {
     TryGotoGameScene();
   }

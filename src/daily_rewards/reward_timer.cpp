@@ -14,9 +14,12 @@ bool IsOfferedOnServerTime(int openLevel) {
 }
 
 int SecondsUntilDue(std::string_view key, int period) {
+  return SecondsUntilDue(key, period, TimeManager::Instance().dateTime);
+}
+
+int SecondsUntilDue(std::string_view key, int period, DateTime now) {
   const std::int64_t stamp = Utility::GetTime(key);
   if (stamp == 0) return 0;
-  const DateTime now = TimeManager::Instance().dateTime;
   if (stamp < 0 || now.Ticks() <= stamp) return kUnavailable;
   return std::max(0, period - (now - DateTime(stamp)).WholeSeconds());
 }

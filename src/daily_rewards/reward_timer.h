@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/time/date_time.h"
+
 // The rules that the timed rewards share. All go by the app clock.
 
 namespace torvane {
@@ -14,6 +16,8 @@ bool IsOfferedOnServerTime(int openLevel);
 
 /// Seconds until `period` has passed since the moment saved under `key`; 0 once it has, or if there is none.
 int SecondsUntilDue(std::string_view key, int period);
+/// The same by another clock.
+int SecondsUntilDue(std::string_view key, int period, DateTime now);
 
 void StampNow(std::string_view key);
 /// Saves today's midnight, so that a day's period ends with the date.

@@ -16,7 +16,8 @@ constexpr double kFarmSeconds = 60;
 /// The seed reward units that the picks of one level bring.
 constexpr double kUnitsPerLevel = 80;
 constexpr double kOfflineShare = 0.1;
-/// The player buys an upgrade that pays for itself within this many seconds of production.
+/// The player buys an upgrade that pays for itself within this many seconds of production: about what half
+/// a day away brings.
 constexpr double kPatience = 4000;
 
 class Player {

@@ -24,6 +24,9 @@ constexpr int kTextNotEnoughCards = 7;
 /// The length of the crops' "create" animation.
 constexpr float kSproutSeconds = 0.633f;
 
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kInk{0.38f, 0.21f, 0.09f, 1};
+
 }  // namespace
 
 TORVANE_COMPONENT(FarmLand);
@@ -111,7 +114,9 @@ void FarmLand::PlayThenStand(std::string_view animation) {
 
 void FarmLand::ShowPrice(Label& label, std::string_view price, bool affordable) {
   label.SetText(price);
-  label.SetColor(affordable ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+  label.SetColor(affordable ? kWhite : kRed);
+  // Red within a dark outline cannot be read on wood or on a green button.
+  label.SetOutline(affordable ? kInk : kWhite);
 }
 
 void FarmLand::ShowState(const Ref<Node>& state) {

@@ -12,6 +12,7 @@
 #include "economy/tools/panel_tool_unlock.h"
 #include "engine/app.h"
 #include "engine/scene/node.h"
+#include "farm/panels/ui_idle_seeds.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/scene_mngr.h"
 #include "frame/shortcuts.h"
@@ -108,6 +109,7 @@ void PayVideo(int kind) {
     case kVideoAllFaceUp:
     case kVideoForeseeACard:
     case kVideoRemoveBarrier: return PayBooster(kind - kVideoAllFaceUp);
+    case kVideoIdleSeeds: return CallBack<UIIdleSeeds>();
     case kVideoCompleteDouble: return CallBack<UIComplete>();
   }
 }

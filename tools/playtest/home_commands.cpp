@@ -9,6 +9,7 @@
 #include "frame/scene_mngr.h"
 #include "frame/title/start_game_panel.h"
 #include "playtest/command.h"
+#include "playtest/reach.h"
 #include "playtest/session.h"
 
 namespace torvane {
@@ -47,7 +48,20 @@ void ShowHome(Session& session, const Arguments& arguments) {
   session.Wait(1.3f);
 }
 
-const Command kCommands[] = {{"home", ShowHome}};
+/// Taps panels shut, front to back, until the named one is in front or none is left.
+void Dismiss(Session& session, const Arguments& arguments) {
+  constexpr int kMostTries = 20;
+  const std::string kept = arguments.From(0);
+  for (int tries = 0; FrontPanel() && FrontPanel()->Name() != kept; ++tries) {
+    if (tries == kMostTries) throw Error("{} does not close", FrontPanel()->Name());
+    for (const char* name : {"ButtonClose", "OnCloseButtonTaped", "Exit", "Close"}) {
+      if (TapButton(session, name)) break;
+    }
+    session.Wait(1);
+  }
+}
+
+const Command kCommands[] = {{"home", ShowHome}, {"dismiss", Dismiss}};
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "frame/panels/panel.h"
+#include "frame/panels/ui_manager.h"
+#include "playtest/session.h"
 #include "engine/ui/input.h"
 
 namespace torvane {
@@ -29,6 +32,24 @@ std::vector<ReachableButton> ReachableButtons() {
     }
   }
   return reachable;
+}
+
+bool TapButton(Session& session, std::string_view name) {
+  for (const ReachableButton& button : ReachableButtons()) {
+    if (!button.IsCalled(name)) continue;
+    session.Tap(button.pixel);
+    return true;
+  }
+  return false;
+}
+
+const Node* FrontPanel() {
+  const Node* front = nullptr;
+  for (const Node* child : UIPanelViews::Instance().GetNode().Children()) {
+    const Panel* panel = child->Get<Panel>();
+    if (panel && panel->IsOpen()) front = child;
+  }
+  return front;
 }
 
 }  // namespace torvane

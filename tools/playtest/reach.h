@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+class Session;
+
 struct ReachableButton {
   Button* button;
   /// A pixel at which a tap reaches it: its centre, unless that is covered.
@@ -16,5 +18,11 @@ struct ReachableButton {
 
 /// The buttons that a tap would reach now, back to front.
 std::vector<ReachableButton> ReachableButtons();
+
+/// Taps the reachable button of that name, if there is one.
+bool TapButton(Session& session, std::string_view name);
+
+/// The open panel that lies in front, or null.
+const Node* FrontPanel();
 
 }  // namespace torvane

@@ -111,15 +111,6 @@ class Mirror {
   }
 };
 
-const Node* FrontPanel() {
-  const Node* front = nullptr;
-  for (const Node* child : UIPanelViews::Instance().GetNode().Children()) {
-    const Panel* panel = child->Get<Panel>();
-    if (panel && panel->IsOpen()) front = child;
-  }
-  return front;
-}
-
 /// Plays as a person would, by taps alone, but with every card known.
 class Player {
  public:
@@ -163,23 +154,14 @@ class Player {
   /// Gets rid of whatever panel or tip is in the way.
   void Dismiss() {
     if (FrontPanel()) {
-      if (!TapButton("Exit")) session.PressBack();
-    } else if (TipManager::Instance().objUndo->ActiveSelf() && TapButton("UnDo")) {
+      if (!TapButton(session, "Exit")) session.PressBack();
+    } else if (TipManager::Instance().objUndo->ActiveSelf() && TapButton(session, "UnDo")) {
       // The tip about a missed card insists that the draw be taken back.
       mirror.reset();
     } else {
       // Between the board and the piles, where there is nothing else to hit.
       session.Tap(View::Current().ToPixels(Vec3{0, -7.3f, 0}));
     }
-  }
-
-  bool TapButton(std::string_view name) {
-    for (const ReachableButton& button : ReachableButtons()) {
-      if (!button.IsCalled(name)) continue;
-      session.Tap(button.pixel);
-      return true;
-    }
-    return false;
   }
 
   template <class Accept>

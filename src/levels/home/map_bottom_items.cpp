@@ -12,6 +12,7 @@
 #include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
 #include "platform/system_notify.h"
+#include "platform/promotion/bottom_ads.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -102,6 +103,7 @@ void MapBottomItems::SlideTo(Tab tab) {
   PlayClick();
   if (tab == currentFocus) return;
   animator->SetTrigger(std::string(kTabNames[currentFocus]) + "_to_" + kTabNames[tab]);
+  if (BottomAds* ads = BottomAds::TryInstance()) ads->Init();
   currentFocus = tab;
 }
 

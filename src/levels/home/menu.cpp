@@ -21,6 +21,8 @@
 #include "frame/time_manager.h"
 #include "levels/chests/star_chest_model.h"
 #include "levels/level_data_manager.h"
+#include "platform/promotion/bottom_ads.h"
+#include "engine/scene/view.h"
 #include "localization/multi_language.h"
 
 namespace torvane {
@@ -47,6 +49,13 @@ constexpr float kStarInterval = 1 / 6.0f;
 }  // namespace
 
 TORVANE_COMPONENT(Menu);
+
+void Menu::MatchingAnimatorToCamera(Node& object) {
+  const Vec2 sprite = object.WorldTransform().Bounds(object.Need<SpriteRenderer>().Area()).Size();
+  const Vec2 view = View::Current().WorldBounds().Size();
+  object.SetLocalScale(object.LocalScale() * (view.y >= view.x ? view.y / sprite.y : view.x / sprite.x));
+  object.SetWorldPosition({0, 0, object.WorldPosition().z});
+}
 
 void Menu::Bind(Binder& bind) {
   bind.Field("textLevel", textLevel)
@@ -84,6 +93,7 @@ void Menu::OnEnable() {
   MultiLanguage::languageChangeAction->Listen(this, &Menu::RefreshContent);
   TimeManager::notifyNetworkTimeGot->Listen(this, &Menu::DoNextAction);
 
+  if (BottomAds* ads = BottomAds::TryInstance()) ads->Init();
   if (objWelcome) {
     objWelcome->SetActive(kHasShownWelcome.Get() == 0);
     kHasShownWelcome.SetFlag();

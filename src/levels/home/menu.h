@@ -20,6 +20,9 @@ class Menu : public MonoSingleton<Menu> {
   /// How a level-end panel asks for the next level to start by itself. It waits until no pop-up is due.
   static inline AppLocal<LevelNextAction> nextAction;
 
+  /// Centres a SpriteRenderer and scales it to span the longer side of the view.
+  static void MatchingAnimatorToCamera(Node& object);
+
   void Bind(Binder& bind) override;
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,109 @@
+#include "economy/lives/lives_model.h"
+#include "economy/rewards/game_items.h"
+#include "economy/rewards/panel_bonus_get.h"
+#include "engine/app.h"
+#include "engine/core/files.h"
+#include "engine/ui/input.h"
+#include "frame/panels/panel_manager.h"
+#include "frame/scene_mngr.h"
+#include "frame/shortcuts.h"
+#include "frame/state/data_manager.h"
+#include "levels/chests/chest_claim.h"
+#include "levels/chests/star_chest_model.h"
+#include "levels/task/level_task.h"
+#include "levels/task/task_list.h"
+#include "support/game_test.h"
+
+namespace torvane {
+
+namespace {
+
+std::string TaskXml(int number, std::string_view type, std::string_view bonus, int count = 3) {
+  return fmt::format("<Task{0}><TaskType>{1}</TaskType><Time> +60 </Time><Count>{3}</Count><BonusValue>1</BonusValue><BonusType>{2}</BonusType></Task{0}>", number, type, bonus, count);
+}
+
+TEST(TaskList, PassesOverFaultyTasksAndEndsAtAGap) {
+  const TaskList list("t", "<TaskData>" + TaskXml(1, "11", "Gold") + TaskXml(2, "9", "Rocket") + TaskXml(3, "CardA", "10") + TaskXml(4, "CardA", "Gold", 0) + TaskXml(5, "CardK", "9") + TaskXml(7, "CardK", "Gold") + "</TaskData>");
+  for (const auto& [from, to] : {std::pair{0, 2}, {2, 5}, {5, 2}, {-4, 2}, {99, 2}}) EXPECT_EQ(list.Next(from), to) << from;
+  EXPECT_EQ(list.Find(2)->type, TaskType::WinCount);
+  EXPECT_EQ(list.Find(5)->bonusType, LevelBonusType::Undo);
+  EXPECT_EQ(list.Find(7), nullptr);
+  for (const char* unusable : {"", "<TaskData>", "<TaskData/>", "<Other/>"}) EXPECT_EQ(TaskList("t", unusable).Next(0), 0) << unusable;
+}
+
+class HomeTest : public GameTest {
+ protected:
+  HomeTest() { Play("launch\nhome"); }
+};
+
+TEST_F(HomeTest, EveryShippedTaskCanBeCounted) {
+  const TaskList list("TaskData", ReadFile(AssetPath("data/TaskData.xml")));
+  int index = 1;
+  for (; list.Find(index); ++index) EXPECT_NE(list.Find(index)->type, TaskType::SeedCount);
+  EXPECT_GT(index, 20);
+  EXPECT_EQ(list.Next(index - 1), 1);
+}
+
+TEST_F(HomeTest, AnUnusableTaskListHidesTheWidget) {
+  AddLayoutFile("Broken.xml", R"(<Include layout="Task" taskFile="data/GiftData.xml"/>)");
+  EXPECT_FALSE(Instantiate("Broken", *SceneMngr::Instance().objLevel).ActiveSelf());
+  Play("wait 2\nexpect LevelTaskIndex 1");
+}
+
+TEST_F(HomeTest, ATasksSentenceNamesTheToolThatItPays) {
+  const std::tuple<int, int, const char*> cases[] = {{14, 3, "1 cards faceup"}, {10, 4, "1 see next card"}, {16, 5, "1 remove all blockers"}, {20, 6, "1 Firework"}};
+  for (const auto& [task, tool, sentence] : cases) {
+    Play(fmt::format("quit\nset LevelTaskIndex int {0}\nset LevelTaskCount int 99\nset Tool{1} int 0\nlaunch\nhome\n"
+                     "sees texts \"{2}\"\ntap ButtonCollect\nexpect Tool{1} 1\nwait 1", task, tool, sentence));
+  }
+}
+
+TEST_F(HomeTest, LeavingDuringTheStarFlightGivesInputBack) {
+  Play("quit\nset open_level_count int 3\nset LevelStar2 int 3\nlaunch\nwait 0.1");
+  ASSERT_FALSE(Input::Current().InterfaceEnabled());
+  SceneMngr::Instance().GotoSceneGame();
+  Play("wait 0.6");
+  EXPECT_TRUE(Input::Current().InterfaceEnabled());
+  Play("home\nlacks tree StarToChest");
+}
+
+TEST_F(HomeTest, LateStarChestsPayWhatTheyDrew) {
+  for (int chest = 10; chest < 40; ++chest) {
+    Play(fmt::format("set star_chest_index int {}\nset Gold int 0", chest));
+    const ChestClaim claim = ChestClaim::Begin(ChestType::StarChest);
+    const auto [first, prize, last] = claim.rewards;
+    EXPECT_TRUE(first.count >= 9 && first.count <= 14);
+    EXPECT_TRUE(prize.item == GameItem::JackpotDrop || (prize.item >= GameItem::Boost3 && prize.item <= GameItem::Boost6));
+    claim.Pay();
+    EXPECT_EQ(DataManager::GetGoldCount(), first.count + last.count);
+  }
+}
+
+TEST_F(HomeTest, ItemsReachTheirStocks) {
+  Play("set Gold int 0\nset UnDo int 0\nset Tool6 int 0\nprint platform");
+  for (const GameItem item : {GameItem::Points, static_cast<GameItem>(17)}) GameItems::AddItem(item, 5);
+  Play("lacks platform chest_");
+  GameItems::AddItem(GameItem::Coins, -50);
+  for (const GameItem item : {GameItem::Boost7, GameItem::Boost8, GameItem::Boost9, GameItem::Boost10, GameItem::UnlimitedLives}) GameItems::AddItem(item, 3);
+  Play("expect Gold 50\nexpect Tool6 3\nexpect UnDo 3\nsees platform chest_booster_Boost7");
+  EXPECT_NEAR(LivesModel::Instance().GetUnlimitedLeftTime(), 900, 1);
+}
+
+TEST_F(HomeTest, TheRewardDialogPaysOnOpeningAndClosesOnlyItself) {
+  Play("set Gold int 0\nset Tool5 int 0\nset Tool6 int 0\nset UnDo int 0");
+  PanelBonusGet::Open(BonusVector{30});
+  Play("expect Gold 30\nopen Help\nwait 2.1\nsees panels Help\nlacks panels BonusGet\ndismiss");
+
+  // A second reward does not inherit the first one's delayed close.
+  PanelBonusGet::Open(BonusVector{5});
+  PanelBonusGet::Open(BonusVector{0, kUnlimitedLivesMark});
+  Play("wait 3\nsees texts UnLimitLife\ndismiss");
+
+  PanelBonusGet::bundleIdx = 5;
+  PanelBonusGet::Open(PanelBonusGet::BonusType::NormalGift);
+  Play("expect Gold 10035\nexpect Tool5 20\nexpect Tool6 0\nexpect UnDo 20");
+}
+
+}  // namespace
+
+}  // namespace torvane

@@ -19,16 +19,23 @@ namespace torvane {
 namespace {
 
 std::string TaskXml(int number, std::string_view type, std::string_view bonus, int count = 3) {
-  return fmt::format("<Task{0}><TaskType>{1}</TaskType><Time> +60 </Time><Count>{3}</Count><BonusValue>1</BonusValue><BonusType>{2}</BonusType></Task{0}>", number, type, bonus, count);
+  return fmt::format(
+      "<Task{0}><TaskType>{1}</TaskType><Time> +60 "
+      "</Time><Count>{3}</Count><BonusValue>1</BonusValue><BonusType>{2}</BonusType></Task{0}>",
+      number, type, bonus, count);
 }
 
 TEST(TaskList, PassesOverFaultyTasksAndEndsAtAGap) {
-  const TaskList list("t", "<TaskData>" + TaskXml(1, "11", "Gold") + TaskXml(2, "9", "Rocket") + TaskXml(3, "CardA", "10") + TaskXml(4, "CardA", "Gold", 0) + TaskXml(5, "CardK", "9") + TaskXml(7, "CardK", "Gold") + "</TaskData>");
-  for (const auto& [from, to] : {std::pair{0, 2}, {2, 5}, {5, 2}, {-4, 2}, {99, 2}}) EXPECT_EQ(list.Next(from), to) << from;
+  const TaskList list("t", "<TaskData>" + TaskXml(1, "11", "Gold") + TaskXml(2, "9", "Rocket") +
+                               TaskXml(3, "CardA", "10") + TaskXml(4, "CardA", "Gold", 0) +
+                               TaskXml(5, "CardK", "9") + TaskXml(7, "CardK", "Gold") + "</TaskData>");
+  for (const auto& [from, to] : {std::pair{0, 2}, {2, 5}, {5, 2}, {-4, 2}, {99, 2}})
+    EXPECT_EQ(list.Next(from), to) << from;
   EXPECT_EQ(list.Find(2)->type, TaskType::WinCount);
   EXPECT_EQ(list.Find(5)->bonusType, LevelBonusType::Undo);
   EXPECT_EQ(list.Find(7), nullptr);
-  for (const char* unusable : {"", "<TaskData>", "<TaskData/>", "<Other/>"}) EXPECT_EQ(TaskList("t", unusable).Next(0), 0) << unusable;
+  for (const char* unusable : {"", "<TaskData>", "<TaskData/>", "<Other/>"})
+    EXPECT_EQ(TaskList("t", unusable).Next(0), 0) << unusable;
 }
 
 class HomeTest : public GameTest {
@@ -51,10 +58,15 @@ TEST_F(HomeTest, AnUnusableTaskListHidesTheWidget) {
 }
 
 TEST_F(HomeTest, ATasksSentenceNamesTheToolThatItPays) {
-  const std::tuple<int, int, const char*> cases[] = {{14, 3, "1 cards faceup"}, {10, 4, "1 see next card"}, {16, 5, "1 remove all blockers"}, {20, 6, "1 Firework"}};
+  const std::tuple<int, int, const char*> cases[] = {{14, 3, "1 cards faceup"},
+                                                     {10, 4, "1 see next card"},
+                                                     {16, 5, "1 remove all blockers"},
+                                                     {20, 6, "1 Firework"}};
   for (const auto& [task, tool, sentence] : cases) {
-    Play(fmt::format("quit\nset LevelTaskIndex int {0}\nset LevelTaskCount int 99\nset Tool{1} int 0\nlaunch\nhome\n"
-                     "sees texts \"{2}\"\ntap ButtonCollect\nexpect Tool{1} 1\nwait 1", task, tool, sentence));
+    Play(fmt::format(
+        "quit\nset LevelTaskIndex int {0}\nset LevelTaskCount int 99\nset Tool{1} int 0\nlaunch\nhome\n"
+        "sees texts \"{2}\"\ntap ButtonCollect\nexpect Tool{1} 1\nwait 1",
+        task, tool, sentence));
   }
 }
 
@@ -73,7 +85,8 @@ TEST_F(HomeTest, LateStarChestsPayWhatTheyDrew) {
     const ChestClaim claim = ChestClaim::Begin(ChestType::StarChest);
     const auto [first, prize, last] = claim.rewards;
     EXPECT_TRUE(first.count >= 9 && first.count <= 14);
-    EXPECT_TRUE(prize.item == GameItem::JackpotDrop || (prize.item >= GameItem::Boost3 && prize.item <= GameItem::Boost6));
+    EXPECT_TRUE(prize.item == GameItem::JackpotDrop ||
+                (prize.item >= GameItem::Boost3 && prize.item <= GameItem::Boost6));
     claim.Pay();
     EXPECT_EQ(DataManager::GetGoldCount(), first.count + last.count);
   }
@@ -84,7 +97,9 @@ TEST_F(HomeTest, ItemsReachTheirStocks) {
   for (const GameItem item : {GameItem::Points, static_cast<GameItem>(17)}) GameItems::AddItem(item, 5);
   Play("lacks platform chest_");
   GameItems::AddItem(GameItem::Coins, -50);
-  for (const GameItem item : {GameItem::Boost7, GameItem::Boost8, GameItem::Boost9, GameItem::Boost10, GameItem::UnlimitedLives}) GameItems::AddItem(item, 3);
+  for (const GameItem item :
+       {GameItem::Boost7, GameItem::Boost8, GameItem::Boost9, GameItem::Boost10, GameItem::UnlimitedLives})
+    GameItems::AddItem(item, 3);
   Play("expect Gold 50\nexpect Tool6 3\nexpect UnDo 3\nsees platform chest_booster_Boost7");
   EXPECT_NEAR(LivesModel::Instance().GetUnlimitedLeftTime(), 900, 1);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/ui/input.h"
 #include "frame/panels/panel.h"
 #include "frame/panels/ui_manager.h"
 #include "playtest/session.h"
-#include "engine/ui/input.h"
 
 namespace torvane {
 

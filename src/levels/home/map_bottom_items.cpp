@@ -11,8 +11,8 @@
 #include "frame/shortcuts.h"
 #include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
-#include "platform/system_notify.h"
 #include "platform/promotion/bottom_ads.h"
+#include "platform/system_notify.h"
 #include "platform/system_porting.h"
 
 namespace torvane {

@@ -11,6 +11,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
+#include "engine/scene/view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "farm/idle_farm_model.h"
@@ -21,9 +22,8 @@
 #include "frame/time_manager.h"
 #include "levels/chests/star_chest_model.h"
 #include "levels/level_data_manager.h"
-#include "platform/promotion/bottom_ads.h"
-#include "engine/scene/view.h"
 #include "localization/multi_language.h"
+#include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 

@@ -57,7 +57,7 @@ TEST_F(SourceTest, EveryAssetThatTheCodeNamesExists) {
       const std::string call = (*match)[1], name = (*match)[2];
       SCOPED_TRACE(file + ": " + name);
       if (call == "Phrase") {
-        EXPECT_NO_THROW(Phrase(name));
+        EXPECT_NO_THROW(PhraseTexts(name));
       } else if (call == "Instantiate") {
         EXPECT_TRUE(LayoutExists(name));
       } else {

@@ -60,7 +60,9 @@ Routine GameManager::Pass() {
   isPassing = false;
   Hud().CanTouchUI(true);
   auto& levels = LevelDataManager::Instance();
-  levels.SetOpenLevelsCount(levels.OpenLevelsCount() + 1);
+  // The path map lets the player replay earlier levels, which opens nothing new.
+  if (levels.CurrentLevel() >= levels.OpenLevelsCount())
+    levels.SetOpenLevelsCount(levels.OpenLevelsCount() + 1);
   OpenPanel(UIPanelType::UIComplete);
 }
 

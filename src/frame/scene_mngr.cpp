@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "frame/legacy/scene_manager.h"
 #include "frame/mascot/avatar.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/state/data_manager.h"
@@ -61,6 +62,7 @@ void SceneMngr::Goto(CurrentScene scene) {
 
 void SceneMngr::SwapRoots() {
   tween::Tint(imageSceneChange, kClear, kFadeTime).Then(this, [this] { Arrive(); });
+  SceneManager::Instance().HideOlderScreens();
   if (destination == CurrentScene::Game) {
     objLevel->SetActive(false);
     objGame->SetActive(true);

@@ -38,10 +38,6 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
   /// The older way to pay PanelBonusGet::normalBonus: its coins fly to the counter, then the dialog pays
   /// the rest.
   Routine GetBonus();
-
- private:
-  Routine ShowGold(int amount);
-  Routine AddGold(Ref<Node> coin, int index, int value);
 };
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include "engine/layout/layout.h"
 #include "engine/scene/node.h"
+#include "frame/legacy/scene_manager.h"
 #include "frame/panels/panel_base.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/panels/ui_manager.h"
@@ -30,6 +31,9 @@ void Show(const std::string& layout) {
   for (const UIPanelType type : EnumValues<UIPanelType>()) {
     if (LayoutOf(type) == layout) return OpenPanel(type);
   }
+
+  if (layout == "UIMap") return SceneManager::Instance().LoadScene1(SceneType::Level);
+  if (layout == "MainScene") return SceneManager::Instance().LoadScene1(SceneType::Main);
 
   // A part of the scene exists only once, and shows with the screen that holds it.
   SceneMngr& scenes = SceneMngr::Instance();

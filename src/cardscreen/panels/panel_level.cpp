@@ -57,6 +57,13 @@ Routine GotoGameOnceClosed() {
 
 TORVANE_COMPONENT(PanelLevel);
 
+void PanelLevel::OpenForCurrentLevel() {
+  constexpr int kFirstLevelShownAsHard = 9;
+  const LevelDataManager& levels = LevelDataManager::Instance();
+  if (levels.OpenLevelsCount() >= kFirstLevelShownAsHard) isHard = IsHardLevel(levels.CurrentLevel());
+  EnterPanel(PanelType::UIPlayGoal);
+}
+
 void PanelLevel::Bind(Binder& bind) {
   PanelBase::Bind(bind);
   bind.Field("levelText", levelText).Field("toolImage", toolImage).Field("toolLock", toolLock);

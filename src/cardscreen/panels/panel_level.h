@@ -22,6 +22,9 @@ class PanelLevel : public PanelBase {
   /// A video has earned it two more hand cards.
   static inline AppLocal<bool> shouldAdd2Cards;
 
+  /// Enters the panel, having noted whether the current level is a hard one.
+  static void OpenForCurrentLevel();
+
   void Bind(Binder& bind) override;
   void GetData() override;
   void OnEnter() override;

@@ -11,6 +11,9 @@ inline const SavedInt kCompleteCombo("CompleteCombo");
 inline const SavedInt kBonus3Times("Bonus3Times");
 inline const SavedInt kDailyTaskBonus("DailyTaskBonus");
 
+/// The farm-unlock message has been shown.
+inline const SavedInt kFarmAnnounced("chicken_has_open");
+
 /// Set by the first purchase of any kind.
 inline const SavedInt kHaveBoughtGold("HaveBoughtGold");
 inline const SavedInt kNoAds("no_ads");

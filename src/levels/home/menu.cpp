@@ -19,6 +19,7 @@
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
 #include "frame/state/saved_int.h"
+#include "frame/state/saved_keys.h"
 #include "frame/time_manager.h"
 #include "levels/chests/star_chest_model.h"
 #include "levels/level_data_manager.h"
@@ -30,7 +31,6 @@ namespace torvane {
 namespace {
 
 const SavedInt kHasShownWelcome("has_show_welcome");
-const SavedInt kFarmAnnounced("chicken_has_open");
 
 constexpr int kTextFarm = 15;
 constexpr int kTextCongratulations = 22;
@@ -109,10 +109,10 @@ void Menu::OnDisable() {
 
 void Menu::DoNextAction() {
   LevelDataManager& levels = LevelDataManager::Instance();
-  if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && kFarmAnnounced.Get() == 0) {
+  if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && saved::kFarmAnnounced.Get() == 0) {
     ShowSuccess(UISuccessfullType::Chicken, MainText(kTextCongratulations),
                 MainText(kTextFarm) + " " + MainText(kTextUnlock));
-    kFarmAnnounced.SetFlag();
+    saved::kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();
   } else if (PiggyBankModel::Instance().GetStatus() == PiggyStatus::NewPiggy) {
     PiggyBankModel::Instance().SetNewReaded();

@@ -4,7 +4,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/app.h"
-#include "engine/core/files.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -67,7 +66,7 @@ void LevelTask::Bind(Binder& bind) {
 }
 
 void LevelTask::OnWake() {
-  tasks = TaskList(taskFile, TryReadFile(AssetPath(taskFile)).value_or(""));
+  tasks = TaskList::Load(taskFile);
   if (tasks.Next(0) == 0) return SetActive(false);
 
   MultiLanguage::languageChangeAction->Listen(this, [this] {

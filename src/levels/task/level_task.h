@@ -34,7 +34,7 @@ class LevelTask : public Component {
   void ShowTip(bool shown);
   float Progress() const;
 
-  std::string taskFile = "data/TaskData.xml";
+  std::string taskFile = kTaskFile;
   bool isScaleAnimation = true;
   std::vector<Ref<Node>> icon;
   Ref<Label> timeTextGo;

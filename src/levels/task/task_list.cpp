@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/app.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/xml_file.h"
@@ -51,6 +53,10 @@ TaskList::TaskList(const std::string& name, std::string_view xml) {
   } catch (const Error& error) {
     LogWarning("{}", error.what());
   }
+}
+
+TaskList TaskList::Load(const std::string& file) {
+  return TaskList(file, TryReadFile(AssetPath(file)).value_or(""));
 }
 
 const TimedTask* TaskList::Find(int index) const {

@@ -13,6 +13,8 @@ namespace torvane {
 TORVANE_ENUM(LevelBonusType, Gold, Life, Joker, Add5Card, Hammer, Rocket, CardsFaceup, SeeNextCard,
              RemoveAllBlockers, Undo);
 
+inline constexpr char kTaskFile[] = "data/TaskData.xml";
+
 struct TimedTask {
   TaskType type = TaskType::CardA;
   int minutes = 0;
@@ -27,6 +29,9 @@ class TaskList {
   TaskList() = default;
   /// A text that is no task list gives an empty one.
   TaskList(const std::string& name, std::string_view xml);
+
+  /// The list in that asset; an empty one if it cannot be read.
+  static TaskList Load(const std::string& file = kTaskFile);
 
   /// Null if that number has no usable task.
   const TimedTask* Find(int index) const;

@@ -13,7 +13,6 @@ namespace torvane {
 namespace {
 
 constexpr int kFirstIconLevel = 6;
-constexpr int kFirstLevelShownAsHard = 9;
 
 }  // namespace
 
@@ -34,12 +33,7 @@ void PanelRate::ShowExit() {
 
 void PanelRate::Exit() {
   Close();
-  if (!std::exchange(*shoudPopUpPlay, false)) return;
-  const LevelDataManager& levels = LevelDataManager::Instance();
-  if (levels.OpenLevelsCount() >= kFirstLevelShownAsHard) {
-    PanelLevel::isHard = std::ranges::count(DataManager::hardLevel, levels.CurrentLevel()) > 0;
-  }
-  EnterPanel(PanelType::UIPlayGoal);
+  if (std::exchange(*shoudPopUpPlay, false)) PanelLevel::OpenForCurrentLevel();
 }
 
 void PanelRate::Star1_4() {

@@ -85,9 +85,13 @@ std::vector<Meeting> SolidWorld::Step() {
     if (stale) world.DestroyBody(mirror.body);
     return stale;
   });
-  for (const auto& collider : Collider::All()) {
-    if (IsSolid(*collider) && std::ranges::count(mirrors, collider, &Mirror::collider) == 0)
-      AddMirror(*collider);
+  const auto isSolid = [](const Ref<Collider>& collider) { return IsSolid(*collider); };
+  // Every mirror left is of a solid, so equal counts spare the search.
+  if (std::ranges::count_if(Collider::All(), isSolid) != std::ssize(mirrors)) {
+    for (const auto& collider : Collider::All()) {
+      if (isSolid(collider) && std::ranges::count(mirrors, collider, &Mirror::collider) == 0)
+        AddMirror(*collider);
+    }
   }
   for (Mirror& mirror : mirrors) ReadNode(mirror);
   world.Step(kPhysicsStep, kVelocityIterations, kPositionIterations);

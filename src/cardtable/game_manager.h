@@ -69,6 +69,7 @@ class GameManager : public MonoSingleton<GameManager> {
   // End of a level (game_manager_end.cpp).
 
   void OnPickComplete();
+  Outcome CurrentOutcome() const;
   Routine Fail();
   void RecycleAllCard();
 
@@ -174,6 +175,7 @@ class GameManager : public MonoSingleton<GameManager> {
   Routine HandCardAni(CardList cardList);
   Routine SetTouchable(float delay);
   Routine SetCardPressed(float time);
+  Routine BeginPlay();
 
   // game_manager_input.cpp
   void OnTouchCard();
@@ -233,7 +235,7 @@ class GameManager : public MonoSingleton<GameManager> {
   void UnDoDraw(Card& card, const Callback& unDo);
 
   // game_manager_end.cpp
-  Outcome CurrentOutcome() const;
+  void EndPlay();
   Routine Pass();
   Routine OnPass();
   Routine CollectBossOnEnd();

@@ -230,10 +230,17 @@ Routine GameManager::SetCardPressed(float time) {
 }
 
 void GameManager::NotifyStartTipFinish() {
-  if (!IsPlaying()) return;
-  if (inputHolds == 0) canTouch = true;
+  StartRoutine(BeginPlay());
+}
+
+Routine GameManager::BeginPlay() {
+  // A hammer armed during the banner has every button off, and a lesson or a panel would take away its
+  // targets too.
+  co_await Until([this] { return inputHolds == 0; });
+  if (!IsPlaying()) co_return;
+  canTouch = true;
   Hud().toolInPlay->UnLockTool();
-  if (!isFirstPick) return;
+  if (!isFirstPick) co_return;
   // A joker taken during the banner has locked the hand pile, but not against this draw.
   canPick = true;
   PickHandCard();

@@ -1,5 +1,7 @@
 #include "cardscreen/effects/effect_manager.h"
+#include "cardscreen/hud/ui_tool_in_play.h"
 #include "cardscreen/hud/ui_undo_button.h"
+#include "cardscreen/tips/tip_manager.h"
 #include "cardtable/game_manager_shared.h"
 #include "cardtable/widgets/combo_bonus.h"
 #include "cardtable/widgets/start_tip.h"
@@ -36,6 +38,8 @@ void GameManager::OnPickComplete() {
 Routine GameManager::AddMove() {
   Avatar::Instance().DoFear1(true);
   co_await Seconds(0.5f);
+  // The panel would cover the undo button, which alone answers that tip.
+  co_await Until([] { return !TipManager::Instance().objUndo->ActiveSelf(); });
   // The hammer, the fireworks and the bonus cards check again when they are done.
   const bool helpIsComing = dealsUnderWay > 0 || inputHolds > 0 || ComboBonus::Instance().IsGrantingCards();
   if (!IsPlaying()) co_return;
@@ -46,9 +50,17 @@ Routine GameManager::AddMove() {
   }
 }
 
+void GameManager::EndPlay() {
+  isGameOver = true;
+  StartTip::Instance().Hide();
+  TipManager::Instance().ResetData();
+  Hud().toolInPlay->ResetData();
+}
+
 Routine GameManager::Pass() {
   Avatar::Instance().DoSmile4(false);
-  isGameOver = isPassing = true;
+  EndPlay();
+  isPassing = true;
   Hud().CanTouchUI(false);
   BottomAds::Instance().Show();
   co_await Seconds(1.2f);
@@ -141,12 +153,11 @@ Routine GameManager::PlayFireworkSound(int index) {
 
 Routine GameManager::Fail() {
   if (!IsPlaying()) co_return;
-  isGameOver = true;
+  EndPlay();
 
   // Quitting can cut into the deal or a tool, which must not go on with recycled cards.
   StopAllRoutines();
   AudioManager::Instance().StopEffectToStop();
-  StartTip::Instance().Hide();
   isUseTool2 = false;
   inputHolds = 0;
   Hud().CanTouchUI(true);

@@ -1,9 +1,15 @@
 #include "cardscreen/effects/my_tool.h"
+#include "cardscreen/game_ui_manager.h"
+#include "cardscreen/hud/ui_combo.h"
 #include "cardscreen/panels/panel_level.h"
 #include "cardtable/card/card.h"
+#include "cardtable/card/sprite_manager.h"
 #include "cardtable/game_manager.h"
 #include "cardtable/rules/map_cell_code.h"
+#include "cardtable/widgets/game_temp_seeds.h"
 #include "economy/lives/lives_model.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
@@ -157,7 +163,7 @@ TEST_F(CardTableTest, ALevelStartedWithEveryBoosterTakesTaps) {
 TEST_F(CardTableTest, ADrawDuringTheBannerIsTheFirstDraw) {
   Play("launch\nwait 1\nsketch 1 0,5,5 3:9");
   SceneMngr::Instance().GotoSceneGame();
-  Play("await texts gold cards\ntapcard hand\nwait 3\nexpect table used 1 open 0");
+  Play("await texts Collect all the gold cards\ntapcard hand\nwait 3\nexpect table used 1 open 0");
 }
 
 TEST_F(CardTableTest, TheHammerCostsNothingWithoutATarget) {
@@ -212,6 +218,62 @@ TEST_F(CardTableTest, APinchScalesAndADragPansWithinLimits) {
     session.Wait(0.1f);
     EXPECT_FLOAT_EQ(board.LocalScale().x, scale);
   }
+}
+
+TEST_F(CardTableTest, MovesCutShortLeaveEveryCardLookingRight) {
+  Deal(5, "0,5,5 11:1,13:5,1:1,3:9 bossCardCount 1");
+  const Ref<Card> lock = Table().tableCardList[1];
+  for (const char* move : {"tapcard table 0", "tapcard table 1", "tapcard left"}) {
+    Play(move);
+    ASSERT_TRUE(Table().UnDo()) << move;
+    session.Wait(1);
+  }
+  for (const auto& card : Table().allCardList) EXPECT_EQ(card->GetNode().Need<Canvas>().Order(), 0);
+  // It was still fading when the undo brought it back.
+  EXPECT_TRUE(std::ranges::any_of(lock->GetNode().GetAllBelow<Image>(), [](const Image* image) {
+    return image->IsActive() && image->Alpha() == 1 &&
+           image->GetSprite() == SpriteManager::Instance().lockSprite[0];
+  }));
+}
+
+TEST_F(CardTableTest, AnEventPickTalliesOneMoreSeedAndAnUndoTakesNoneBack) {
+  Play("launch\nquit\nset open_level_count int 11");
+  Deal(11, "0,5 3:9,11:2,1:1");
+  const auto tally = [] { return GameTempSeeds::Instance().tempSeedCount.GetStringForShow(); };
+  Play("tapcard table\ntapcard table");
+  EXPECT_EQ(tally(), "4");
+  ASSERT_TRUE(Table().UnDo());
+  EXPECT_EQ(tally(), "4");
+}
+
+TEST_F(CardTableTest, TheBlueBonusTakesTheUncoveredBlackCards) {
+  Deal(5, "0,22,5 4:9,^1:5,1:5,1:5,1:5");
+  const CardList cards = Table().tableCardList;
+  for (size_t i = 0; i < cards.size(); ++i) cards[i]->cardColor = i % 2 == 0 ? 1 : 0;
+  Play("tapcard hand\nwait 3");
+  for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->isUsed, i == 2 || i == 4) << i;
+}
+
+TEST_F(CardTableTest, TheRunCounterStopsAt99) {
+  Play("launch\nquit\nset open_level_count int 5");
+  Deal(5, "0,5 3:9");
+  GameUIManager& hud = GameUIManager::Instance();
+  const auto shownAt = [&hud](int run) {
+    hud.ShowCurrentCombo(run, true);
+    std::vector<Sprite> pictures;
+    for (const Image* image : hud.combo->GetNode().GetAllBelow<Image>())
+      pictures.push_back(image->GetSprite());
+    return pictures;
+  };
+  EXPECT_NE(shownAt(98), shownAt(99));
+  EXPECT_EQ(shownAt(123), shownAt(99));
+}
+
+TEST_F(CardTableTest, AStarInFlightIsSavedForTheLevelThatEarnedIt) {
+  Deal(5, "0,5 3:9,1:1 targetScore 100");
+  Play("tapcard table\nwait 0.8");
+  LevelDataManager::Instance().SetCurrentLevel(6);
+  Play("wait 1.5\nexpect LevelStar5 1\nlacks settings LevelStar6");
 }
 
 TEST(MyTool, GetCurveBulgesToTheSideAskedFor) {

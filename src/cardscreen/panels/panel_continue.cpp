@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/mascot/avatar.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"
@@ -118,7 +119,11 @@ void PanelContinue::OnExit() {
 
 void PanelContinue::OnFrame() {
   // The pause button stays within reach, and through it the level can be left.
-  if (GameManager::Instance().isGameOver) OnCloseAnimationFinshied();
+  const GameManager& table = GameManager::Instance();
+  if (table.isGameOver) return OnCloseAnimationFinshied();
+  // So does the tool bar, and a card that it has freed must not stay out of reach behind the offer.
+  const bool isInFront = UIManager::Instance().Top() == this;
+  if (isInFront && table.IsPlaying() && table.CurrentOutcome() != Outcome::Stuck) Close();
 }
 
 void PanelContinue::ShowEndGameColor() {

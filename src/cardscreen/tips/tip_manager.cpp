@@ -79,7 +79,7 @@ void TipManager::ResetData() {
   for (const auto& slot : GameUIManager::Instance().cardTarget->slot) Lower(*slot);
   for (Canvas* canvas : {&UndoCanvas(), &BarCanvas(), &SaveCanvas()}) Lower(*canvas);
   isSaveAreaTip = isComboTip = isShowingStreakTip = isBlueTip = false;
-  tipCards.clear();
+  DropCards();
   RecycleLights();
 }
 
@@ -253,10 +253,14 @@ void TipManager::Lift(Card& card) {
   card.SetTappable(true);
 }
 
+void TipManager::DropCards() {
+  for (const auto& card : std::exchange(tipCards, {})) card->SetName(SortingLayer::Card);
+}
+
 void TipManager::ReleaseCards(bool tappable, std::function<void()> then) {
   After(kLowerTime, [this, tappable, then = std::move(then)] {
     GameManager::Instance().SetCardsTappable(tappable);
-    for (const auto& card : std::exchange(tipCards, {})) card->SetName(SortingLayer::Card);
+    DropCards();
     if (then) then();
   });
 }

@@ -56,6 +56,7 @@ class TipManager : public MonoSingleton<TipManager> {
   void RaiseMask(bool dims = true);
   void LowerMask();
   void Lift(Card& card);
+  void DropCards();
   /// Once the mask has faded: the cards go back to their layer, and take taps or not.
   void ReleaseCards(bool tappable, std::function<void()> then = {});
   Node& ShowLight(Vec3 pos, float scale, Glow glow);

@@ -71,9 +71,7 @@ void TimeManager::OnFrame() {
   dateTime = dateTime.AddSeconds(FrameTime());
   startTime += FrameTime();
   const auto seconds = static_cast<int>(startTime + kTimeSlack);
-  if (std::exchange(lastSeconds, seconds) == seconds) return;
-  WinMovesWheelModel::Instance().TimePassOneSeconds();
-  secondPassed->Raise();
+  if (std::exchange(lastSeconds, seconds) != seconds) WinMovesWheelModel::Instance().TimePassOneSeconds();
 }
 
 }  // namespace torvane

@@ -17,8 +17,6 @@ class TimeManager : public Component {
  public:
   /// Raised after every answer that was applied.
   static inline AppLocal<Signal<>> notifyNetworkTimeGot;
-  /// Once for each whole second of play; a long frame still gives only one.
-  static inline AppLocal<Signal<>> secondPassed;
 
   /// Does nothing if the clock exists.
   static void Create();

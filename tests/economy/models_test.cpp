@@ -2,6 +2,7 @@
 #include "economy/offers/gift_data.h"
 #include "economy/tools/booster_model.h"
 #include "engine/core/files.h"
+#include "engine/ui/image.h"
 #include "frame/state/data_manager.h"
 #include "support/game_test.h"
 
@@ -111,6 +112,29 @@ TEST_F(Offers, AMalformedConfigurationNamesItsFault) {
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
     }
   }
+}
+
+TEST_F(GameTest, TheOlderLivesWidgetsCountDownADayAndOpenTheShop) {
+  Play(
+      "clock 2024-01-10 01:00:00\nset UnLimitLife_Day int 9\nset UnLimitLife_Hour int 1\n"
+      "set UnLimitLife_Second int 30\nlaunch\nwait 1");
+  AddLayoutFile("OldLives.xml", R"(<Canvas layer="Fade" screen="true">
+      <ShowUnlimitedTime><Label id="time" size="200 50"/></ShowUnlimitedTime>
+      <Button name="OldAdd" component="Strength" size="99" onTap="ButtonAdd"/></Canvas>)");
+  const Node& widgets = Instantiate("OldLives", Root());
+  Play("wait 1\nsees texts 00:00:2\nwait 31\ntap OldAdd\nsees panels LivesShop");
+  EXPECT_FALSE(widgets.Child(0).ActiveSelf());
+}
+
+TEST_F(GameTest, ASaleBadgeSpellsItsTimeInDigitPictures) {
+  Play("launch\nset open_level_count int 30");
+  AddLayoutFile("Digits.xml", R"(<SaleOff timer1Sprite="digit_gold_" timer2Sprite="digit_blue_">
+      <Repeat count="6"><Image id="timerImage1 effect"/></Repeat>
+      <Repeat count="6"><Image id="timerImage2"/></Repeat></SaleOff>)");
+  const Node& badge = Instantiate("Digits", Root());
+  Play("wait 0.5");
+  EXPECT_EQ(badge.Child(1).Need<Image>().GetSprite(), Sprite::Named("digit_gold_1"));
+  EXPECT_EQ(badge.Child(10).Need<Image>().GetSprite(), Sprite::Named("digit_blue_5"));
 }
 
 }  // namespace

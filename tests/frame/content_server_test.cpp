@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "daily_rewards/wheels/win_moves_wheel_model.h"
 #include "engine/core/files.h"
 #include "engine/net/curl_fetcher.h"
 #include "engine/net/fetch.h"
@@ -111,7 +112,11 @@ TEST_F(AppClockTest, TicksOnceForEachWholeSecond) {
   session.StartEmpty();
   int frame = 0;
   std::vector<int> tickedAt;
-  TimeManager::secondPassed->Listen(&TimeManager::Instance(), [&] { tickedAt.push_back(frame); });
+  // The wheel tells of a tick that changed its countdown.
+  TimeManager::Instance().isNetworkTimeReady = true;
+  WinMovesWheelModel::Instance().SaveSpinTime();
+  WinMovesWheelModel::actioStatusChanged->Listen(&TimeManager::Instance(),
+                                                 [&] { tickedAt.push_back(frame); });
   for (frame = 1; frame <= 10; ++frame) App::Current().Step(0.3f);
   EXPECT_EQ(tickedAt, std::vector({4, 7, 10}));
 }

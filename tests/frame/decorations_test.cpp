@@ -1,5 +1,9 @@
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "frame/mascot/avatar.h"
 #include "frame/mascot/guide_hands.h"
 #include "support/game_test.h"
@@ -75,6 +79,51 @@ TEST_F(DecorationsTest, HudEntranceCutShortStillEndsInPlace) {
   hud.SetActive(true);
   Play("wait 2");
   EXPECT_EQ(hud.Child(0).LocalPosition().x, 50);
+}
+
+TEST_F(DecorationsTest, LoopsKeepSwingingBetweenTheirEnds) {
+  using Measure = float (*)(Node&);
+  const Measure alpha = [](Node& node) { return node.Need<Image>().GetColor().a; };
+  const Measure scale = [](Node& node) { return node.LocalScale().x; };
+  const struct {
+    std::string_view attributes;
+    Measure measure;
+    float least, most;
+  } loops[] = {
+      {R"(component="SparkAni")", alpha, 0, 1},
+      {R"(component="SpotAni")", alpha, 0, 1},
+      {R"(component="EyeAni")", alpha, 0, 1},
+      {R"(component="ButtonAni" targetScale="1.2 1.2 1")", scale, 1, 1.2f},
+      {R"(component="HardLevelAni")", scale, 0.97f, 1.25f},
+      {R"(component="ColudAni")", [](Node& node) { return node.LocalPosition().y / 20; }, 0, 1},
+  };
+  for (const auto& loop : loops) {
+    SCOPED_TRACE(loop.attributes);
+    Node& node = Build(fmt::format(R"(<Image sprite="coin" {}/>)", loop.attributes));
+    Play("wait 5");
+    std::vector<float> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+      session.Frame();
+      seen.push_back(loop.measure(node));
+    }
+    EXPECT_NEAR(std::ranges::min(seen), loop.least, 0.03);
+    EXPECT_NEAR(std::ranges::max(seen), loop.most, 0.03);
+  }
+}
+
+TEST_F(DecorationsTest, HelpersFitTheSceneToTheScreen) {
+  for (const bool squat : {false, true}) {
+    Play(squat ? "resize 720 1024" : "resize 1080 2160");
+    Node& node = Build(R"(<Image id="bgImage" sprite="coin" component="SetBG SetSize SetLayer" bgSprite="star"
+                                 layerName="Card" sortingOrder="7">
+        <Canvas/><Label text="x" component="GradientText" colorTop="#0000FF"/>
+      </Image>)");
+    Play("wait 0.1");
+    EXPECT_FLOAT_EQ(View::Current().HalfHeight(), squat ? 18 : 20.25f);
+    EXPECT_EQ(node.Need<Image>().GetSprite(), Sprite::Named(squat ? "star" : "coin"));
+    EXPECT_EQ(node.Child(0).Need<Canvas>().Order(), 7);
+    EXPECT_EQ(node.Child(1).Need<Label>().GetColor().b, 1);
+  }
 }
 
 }  // namespace

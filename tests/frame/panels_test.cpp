@@ -1,5 +1,7 @@
 #include "cardtable/game_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "frame/legacy/scene_manager.h"
 #include "frame/panels/panel_base.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/panels/ui_base_panel.h"
@@ -7,6 +9,7 @@
 #include "frame/scene_mngr.h"
 #include "frame/settings/panel_help.h"
 #include "frame/shortcuts.h"
+#include "frame/widgets/card_widgets.h"
 #include "frame/widgets/countdown.h"
 #include "frame/widgets/score_add.h"
 #include "support/game_test.h"
@@ -153,6 +156,37 @@ TEST_F(NumberWidgets, ACountdownEndsOnce) {
   EXPECT_EQ(node.Need<Label>().Text(), "00:02");
   session.Wait(5);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(GameTest, TheOlderSwitcherNeverLeavesTheHomeScreen) {
+  Play("launch\ndeal 1");
+  EXPECT_EQ(SceneManager::Instance().nowScene, SceneType::Level);
+  AddLayoutFile("WayBack.xml",
+                R"(<Button component="BackLevel Canvas" layer="Fade" size="99" onTap="BackToLevelScene"/>)");
+  Instantiate("WayBack", SceneMngr::Instance().objGame->Child(0));
+  Play("tap BackToLevelScene\nwait 1.1");
+  EXPECT_EQ(*SceneMngr::currentScene, CurrentScene::Level);
+}
+
+TEST_F(GameTest, DecorativeCardsTurnOverAndRiseAboveEachOther) {
+  Play("launch");
+  AddLayoutFile("Cards.xml", R"(<Node>
+      <RandomCard/><Image component="CardTop Canvas" sprite="card_face"><Image id="imageTop"/></Image></Node>)");
+  Node& cards = Instantiate("Cards", Root());
+  for (const auto& [turn, showsBack] : {std::pair{90, false}, {91, true}, {-91, true}, {270, false}}) {
+    cards.Child(0).SetLocalAngles({0, turn, 0});
+    session.Frame();
+    EXPECT_EQ(cards.Child(0).Find("back")->ActiveSelf(), showsBack) << turn;
+  }
+
+  Node& thrown = cards.Child(1);
+  thrown.Need<CardTop>().SetTop(26);
+  CardTop::posY = 1;
+  for (const auto& [height, order] : {std::pair{0, 0}, {100, 1}, {0, 1}}) {
+    thrown.SetLocalPosition({0, height, 0});
+    session.Frame();
+    EXPECT_EQ(thrown.Need<Canvas>().Order(), order);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <array>
 
+#include "cardscreen/hud/ui_counters.h"
+#include "cardtable/widgets/game_temp_seeds.h"
 #include "economy/lives/lives_model.h"
 #include "economy/offers/timer_gift_icon.h"
 #include "economy/rewards/panel_bonus_get.h"
 #include "economy/tools/panel_tool_unlock.h"
+#include "farm/idle_farm_model.h"
 #include "frame/state/data_manager.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
@@ -137,6 +140,7 @@ TEST_F(Payouts, EveryVideoKindPaysItsReward) {
       {7},
       {8},
       {9},
+      {10},
       {20},
       {101},
       {102},
@@ -151,6 +155,22 @@ TEST_F(Payouts, EveryVideoKindPaysItsReward) {
     Play(fmt::format("sees platform video_watched_{}\nwait 1\nlacks platform 20001", video.number));
     ExpectSaved(video);
   }
+}
+
+TEST_F(Payouts, TheTablesVideoDoublesTheSeedsOfThatLevelOnly) {
+  Play(
+      "set open_level_count int 11\nset chicken_has_open int 1\nset ToolLock0 int 1\nset has_show_undo_tip "
+      "int 1");
+  Play(
+      "launch\nsketch 11 0,5,5 1:9,3:1\ndeal 11\nlacks buttons ButtonDoubleSeeds\nnotify NotifyVideoReady 1");
+  Play("tap ButtonDoubleSeeds\nnotify NotifyVideoWatched\nlacks buttons ButtonDoubleSeeds");
+  Play("set cash_count string 0\ntapcard table 1\nawait panels UIComplete");
+  const float tally = GameTempSeeds::Instance().tempSeedCount.GetNum();
+  EXPECT_GT(tally, 0);
+  EXPECT_FLOAT_EQ(IdleFarmModel::Instance().GetCash(0).GetNum(), 2 * tally);
+
+  Play("wait 3\ntap OnButtonToMapTaped");
+  EXPECT_FALSE(UI_SeedCount::VideoDouble());
 }
 
 TEST_F(Payouts, RepeatedVideosFollowTheirSchedules) {

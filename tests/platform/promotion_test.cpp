@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "platform/promotion/ad_manager.h"
 #include "platform/promotion/big_ad.h"
+#include "platform/promotion/bottom_ads.h"
 #include "support/content_server_test.h"
 
 namespace torvane {
@@ -104,6 +105,48 @@ TEST_F(PromotionTest, StagesRunInOrderAndTheNextLaunchNeedsNoServer) {
   EXPECT_THAT(OpenedBy("tap OnButtonDownloadTaped"), HasSubstr("id=biga"));
   Play("expect market://details?id=biga 2\ntap buttonExit");
   EXPECT_TRUE(App::Current().QuitRequested());
+}
+
+TEST_F(PromotionTest, ThePlatformSideGetsTheBestPromotionThatIsLoaded) {
+  Play("set HaveBoughtGold int 1");
+  Launch();
+  Play("home\nnotify NotifyShowOurBigAd");
+  EXPECT_EQ(Play("print panels"), "[]");
+
+  Serve(kMorePage, List("more", 5, true));
+  Launch();
+  Run(5);
+  Play("notify NotifyShowOurBigAd\nsees panels MoreGame");
+
+  Serve(kBigPage, List("big", 3));
+  Launch();
+  Run(5);
+  Play("notify NotifyShowOurBigAd\nwait 1\nsees panels UIBigAd\nlacks buttons buttonExit");
+  Play("key back\nlacks panels UIBigAd");
+}
+
+TEST_F(PromotionTest, TheStartPictureComesFromTheCacheOfAnEarlierLaunch) {
+  Serve(kBigPage, List("big", 3));
+  Launch();
+  Run(5);
+  Launch();
+  Run(1);
+  EXPECT_THAT(OpenedBy("tap OnButtonAdTaped"), HasSubstr("id=biga"));
+  Play("lacks buttons OnButtonPlayGameTaped");
+}
+
+TEST_F(PromotionTest, TheBottomBarCoversOnlyTheMaskOfAPanel) {
+  Launch();
+  Play("home");
+  const auto barShows = [&] {
+    BottomAds::Instance().Show();
+    return Play("wait 1\nprint buttons").find("PromotionIcon0") != std::string::npos;
+  };
+  EXPECT_FALSE(barShows());
+  Play("open Help");
+  EXPECT_TRUE(barShows());
+  Play("key back\ndeal 5");
+  EXPECT_FALSE(barShows());
 }
 
 TEST_F(PromotionTest, AnIconOpensItsOwnGameWhileTheListGrows) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cardscreen/hud/ui_counters.h"
 #include "cardscreen/hud/ui_tool_in_play.h"
 #include "cardscreen/panels/level_title.h"
 #include "cardtable/game_manager.h"
@@ -63,7 +64,7 @@ void EndToolTrials() {
 
 BigNum LevelSeeds() {
   const GameTempSeeds* tally = GameTempSeeds::TryInstance();
-  return tally ? tally->tempSeedCount : BigNum();
+  return tally ? tally->tempSeedCount * (UI_SeedCount::VideoDouble() ? 2.0f : 1.0f) : BigNum();
 }
 
 }  // namespace

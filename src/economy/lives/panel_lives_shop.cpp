@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
-#include "frame/state/data_manager.h"
 #include "frame/utility.h"
 #include "frame/widgets/button_state.h"
 #include "platform/system_porting.h"
@@ -43,13 +42,6 @@ bool LivesAreFull() {
 
 bool CanUseSpareLife() {
   return !LivesAreFull() && Lives().BonusLives() > 0;
-}
-
-/// Too few coins open the coin shop.
-bool Charge(int price) {
-  if (DataManager::GetGoldCount() >= price) return DataManager::ChangeGoldCount(-price);
-  EnterPanel(PanelType::GoldShop);
-  return false;
 }
 
 }  // namespace
@@ -118,20 +110,20 @@ void PanelLivesShop::RefreshContent() {
 
 void PanelLivesShop::Buy() {
   PlayClick();
-  if (LivesAreFull() || !Charge(kRefillPrice)) return;
+  if (LivesAreFull() || !SpendCoinsOrOpenShop(kRefillPrice)) return;
   SystemPorting::SendStatisticsToAndroid("RefillLife");
   PanelBonusGet::Open(BonusOf(kLivesSlot, Lives().MaxLives()));
 }
 
 void PanelLivesShop::ButAddMaxStrength() {
-  if (Lives().MaxLives() >= LivesModel::maxLivesLimited || !Charge(kMaxAddPrice)) return;
+  if (Lives().MaxLives() >= LivesModel::maxLivesLimited || !SpendCoinsOrOpenShop(kMaxAddPrice)) return;
   Lives().AddMaxLives();
   RefreshContent();
   ShowSuccess(UISuccessfullType::Lives, MainText(kCongratulationsText), MainText(kMaxRaisedText));
 }
 
 void PanelLivesShop::BuyUnLimitLife() {
-  if (!Charge(kUnlimitedPrice)) return;
+  if (!SpendCoinsOrOpenShop(kUnlimitedPrice)) return;
   SystemPorting::SendStatisticsToAndroid("BuyUnlimitedLife");
   PanelBonusGet::Open(BonusOf(kLivesSlot, kUnlimitedLivesMark));
   Lives().AddUnlimitedLivesTime(kUnlimitedSeconds);

@@ -76,6 +76,7 @@ void PanelGiftBase::ShowTime() {
 void PanelSeasonGift::Bind(Binder& bind) {
   PanelGiftBase::Bind(bind);
   bind.Field("tittle", tittle);
+  bind.Handler("Buy1", &PanelSeasonGift::Buy1).Handler("Buy2", &PanelSeasonGift::Buy2);
 }
 
 void PanelSeasonGift::Init() {

@@ -91,6 +91,9 @@ class PanelSeasonGift : public PanelGiftBase {
   /// It has no closing animation.
   void OnExit() override {}
 
+  void Buy1() { Buy(0); }
+  void Buy2() { Buy(1); }
+
  private:
   bool IsPlain(int) const override { return false; }
   void ShowTittle();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "farm/idle_farm_model.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
@@ -92,6 +93,7 @@ void Menu::OnEnable() {
 
   MultiLanguage::languageChangeAction->Listen(this, &Menu::RefreshContent);
   TimeManager::notifyNetworkTimeGot->Listen(this, &Menu::DoNextAction);
+  UIManager::actionCheckPopUp->Listen(this, &Menu::DoNextAction);
 
   if (BottomAds* ads = BottomAds::TryInstance()) ads->Init();
   if (objWelcome) {
@@ -103,6 +105,7 @@ void Menu::OnEnable() {
 void Menu::OnDisable() {
   MultiLanguage::languageChangeAction->Forget(this);
   TimeManager::notifyNetworkTimeGot->Forget(this);
+  UIManager::actionCheckPopUp->Forget(this);
   CancelAllCalls();
   if (starsFlying) EndStarFlight();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "cardscreen/hud/ui_counters.h"
+#include "cardtable/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
@@ -122,6 +123,7 @@ void DoubleSeed::Bind(Binder& bind) {
 void DoubleSeed::OnWake() {
   MonoSingleton::OnWake();
   UI_SeedCount::OnVideoDouble->Listen(this, &DoubleSeed::RefreshContent);
+  SystemNotify::actionVideoStatusChanged->Listen(this, &DoubleSeed::RefreshContent);
 }
 
 void DoubleSeed::RefreshContent() {
@@ -132,7 +134,7 @@ void DoubleSeed::RefreshContent() {
 }
 
 void DoubleSeed::Button() {
-  if (UI_SeedCount::VideoDouble()) return;
+  if (UI_SeedCount::VideoDouble() || !GameManager::Instance().IsPlaying()) return;
   PlayClick();
   if (RequireVideoReady()) RequestVideo(kVideoDoubleSeeds, "double_seeds");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/view.h"
 #include "engine/time/frame_time.h"
+#include "frame/state/data_manager.h"
 #include "playtest/command.h"
 #include "playtest/reach.h"
 #include "playtest/session.h"
@@ -10,6 +11,7 @@ namespace torvane {
 namespace {
 
 constexpr double kSoftLockTime = 10;
+constexpr int kWatchSeconds = 35;
 constexpr int kProductCount = 30;
 
 struct Aid {
@@ -33,6 +35,7 @@ class Monkey {
       session.Wait(Chance(15) ? random.Range(0.5f, 3.0f) : random.Range(0.0f, 0.4f));
       session.ThrowCaughtErrors();
       for (const Aid& aid : Aids()) aid.check();
+      if (DataManager::GetGoldCount() < 0) throw Error("the coin count is negative");
       // Nobody reads these during a long run.
       session.sound.played.clear();
       session.platform.calls.clear();
@@ -68,6 +71,8 @@ class Monkey {
 
   void Act() {
     const int roll = random.Range(0, 100);
+    // Now and then it only watches, so that sequences also get to run to their end undisturbed.
+    if (random.Range(0, 400) == 0) return Watch();
     if (roll < 3 || RunTime() - lastChoice > kSoftLockTime * 0.7) return session.PressBack();
     if (roll < 5) return AnswerAsPlatform();
     const Vec2 target = Target();
@@ -77,6 +82,14 @@ class Monkey {
     }
     session.Tap(target);
     if (roll < 23) session.Tap(target);
+  }
+
+  void Watch() {
+    for (int second = 0; second < kWatchSeconds; ++second) {
+      session.Wait(1);
+      for (const Aid& aid : Aids()) aid.check();
+    }
+    lastChoice = RunTime();
   }
 
   void AnswerAsPlatform() {

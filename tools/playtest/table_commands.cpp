@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 
+#include "cardscreen/tips/tip_manager.h"
 #include "cardtable/card/card.h"
 #include "cardtable/game_manager.h"
 #include "engine/core/encrypt_data.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/view.h"
+#include "engine/time/frame_time.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
@@ -187,12 +189,29 @@ void CheckPiles() {
   }
 }
 
+/// The pause button alone would hide a table that has stopped answering.
+void CheckTableAnswers() {
+  constexpr double kLongestSequence = 30;
+  static AppLocal<double> lastAnswered;
+  const GameManager& table = GameManager::Instance();
+  if (*SceneMngr::currentScene != CurrentScene::Game || SceneMngr::Instance().IsSwitching() ||
+      table.AcceptsTaps() || TipManager::Instance().objUndo->ActiveSelf()) {
+    lastAnswered = RunTime();
+  }
+  if (PanelManager::Instance().Top() || UIManager::Instance().Top()) lastAnswered = RunTime();
+  if (RunTime() - lastAnswered > kLongestSequence)
+    throw Error("the table takes no taps at {:.0f} s", RunTime());
+}
+
 const Command kCommands[] = {{"print table", PrintTable},
                              {"expect table", ExpectTable},
                              {"tapcard", TapCard},
                              {"sketch", Sketch},
                              {"deal", DealLevel}};
-const MonkeyAid kCardAid(CardTargets, CheckPiles);
+const MonkeyAid kCardAid(CardTargets, [] {
+  CheckPiles();
+  CheckTableAnswers();
+});
 
 }  // namespace
 }  // namespace torvane

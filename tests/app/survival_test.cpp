@@ -1,0 +1,94 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "economy/shops/products.h"
+#include "frame/state/data_manager.h"
+#include "support/game_test.h"
+
+namespace torvane {
+namespace {
+
+using SurvivalTest = GameTest;
+
+/// Plays and buys until it is killed, and says when the first purchase has begun.
+[[noreturn]] void BuyForEver(SessionOptions options, int product, int signalPipe) noexcept {
+  Session session(std::move(options));
+  for (const char* command : {"launch", "deal 1"}) RunCommand(session, command);
+  if (write(signalPipe, "!", 1) != 1) _exit(1);
+  for (;;) {
+    RunCommand(session, fmt::format("notify NotifyItemBought {}", product));
+    for (const char* command : {"key back", "tap 350 1040"}) RunCommand(session, command);
+  }
+}
+
+TEST_F(SurvivalTest, AKilledGameNeverKeepsHalfAPurchase) {
+  constexpr int kKills = 200;
+  constexpr int kBundle = 2;
+  SessionOptions options;
+  options.dataDir = session.options.dataDir + "/killed";
+  int undosAtFirst = 0;
+  int purchases = 0;
+  for (int round = 0; round <= kKills; ++round) {
+    {
+      Session reader(options);
+      ASSERT_EQ(reader.Store().DamagedFile(), "");
+      if (round == 0) {
+        reader.Launch();
+        undosAtFirst = DataManager::GetUnDoCount();
+      } else {
+        reader.StartEmpty();
+      }
+      ASSERT_GE(DataManager::GetBuyGoldCount(), purchases);
+      purchases = DataManager::GetBuyGoldCount();
+      ASSERT_EQ(DataManager::GetUnDoCount(), undosAtFirst + purchases * DataManager::giftToolValue[kBundle]);
+      ASSERT_GE(DataManager::GetGoldCount(), purchases * DataManager::GetShopBundleCoinsCount(kBundle));
+    }
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) BuyForEver(options, kProductBundle + kBundle, ends[1]);
+    close(ends[1]);
+    // Every fourth is struck while it starts.
+    if (char ready = 0; round % 4 != 0) {
+      ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    }
+    usleep(session.random.Range(0, 20'000));
+    kill(player, SIGKILL);
+    int status = 0;
+    waitpid(player, &status, 0);
+    close(ends[0]);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  }
+  EXPECT_GT(purchases, 0);
+}
+
+class SpoiltSaveTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SpoiltSaveTest, StillStartsAndPlays) {
+  Play("launch\nquit\nset open_level_count int 60\nset Gold int 5000\nlaunch\nmonkey 400\nquit");
+  const char* const kTexts[] = {"", "rubbish", "-1", "99999999999999999999", "1e99bz", "*,_ ", "\xFF\xFE"};
+  const int kNumbers[] = {-1, 1000};
+  RandomSource random(GetParam());
+  for (const auto& entry : SettingsStore::Values(session.Store().All())) {
+    const std::string& key = entry.first;
+    // The first run spoils everything, the others a third.
+    if (GetParam() > 0 && random.Range(0, 3) > 0) continue;
+    const int kind = random.Range(0, 4);
+    if (kind == 0) {
+      session.Store().SetFloat(key, -1e30f);
+    } else if (kind == 1 && key != "Gold") {
+      session.Store().SetInt(key, kNumbers[random.Range(0, int{std::size(kNumbers)})]);
+    } else {
+      session.Store().SetString(key, kTexts[random.Range(0, int{std::size(kTexts)})]);
+    }
+  }
+  EXPECT_NO_THROW(Play("launch\nmonkey 200\nquit\nlaunch\ndeal 1\nsolve"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, SpoiltSaveTest, testing::Range(0, 6));
+
+}  // namespace
+}  // namespace torvane

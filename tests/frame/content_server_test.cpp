@@ -63,6 +63,12 @@ TEST_F(ContentServerTest, StartUpKeepsOnlyASoundLayoutAndAllowsVideosWhateverThe
   for (const int level : {0, 3, 501}) panel.StartRoutine(DataManager::LoadMap(level));
   Settle();
   EXPECT_THAT(TakeRequests(), testing::Not(Contains(HasSubstr("/maps/"))));
+
+  // Starting a level fetches the next one, although the panel that asked has gone by then.
+  Serve("/game_data/119/maps/Level004.txt", layout);
+  Play("open UIPlayGoal\nwait 1\ntap ButtonStart\nwait 1");
+  Settle();
+  EXPECT_EQ((*DataManager::mapData)[4], layout);
 }
 
 TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMoves) {

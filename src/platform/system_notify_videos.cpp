@@ -13,6 +13,7 @@
 #include "engine/app.h"
 #include "engine/scene/node.h"
 #include "farm/panels/ui_idle_seeds.h"
+#include "farm/rain/ui_make_it_rain.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/scene_mngr.h"
 #include "frame/shortcuts.h"
@@ -109,6 +110,7 @@ void PayVideo(int kind) {
     case kVideoAllFaceUp:
     case kVideoForeseeACard:
     case kVideoRemoveBarrier: return PayBooster(kind - kVideoAllFaceUp);
+    case kVideoRainDouble: return CallBack<UIMakeItRain>();
     case kVideoIdleSeeds: return CallBack<UIIdleSeeds>();
     case kVideoCompleteDouble: return CallBack<UIComplete>();
   }

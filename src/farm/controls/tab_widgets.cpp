@@ -17,7 +17,6 @@ const SavedInt kEntryTapped("idle_farm_icon_tips");
 /// Only older saves have it.
 const SavedInt kSaveVersion("version");
 
-constexpr int kStoreLevel = IdleFarmItem::openLevel + 6;
 constexpr float kSeedsForShovel = 30;
 constexpr Vec2 kReferenceScreen{720, 1280};
 
@@ -85,7 +84,7 @@ Routine IFBottoms::RefreshSoon() {
 }
 
 void IFBottoms::RefreshContent() {
-  objStore->SetActive(ReachedLevels() >= kStoreLevel);
+  objStore->SetActive(ReachedLevels() >= IdleFarmItem::kBoosterShopLevel);
   const bool known = FarmGuide::FinishUseShovel();
   const bool earned = IdleFarmModel::Instance().GetCurrentCash() > BigNum(kSeedsForShovel);
   objUpgrade->SetActive(known || earned);

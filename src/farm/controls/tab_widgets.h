@@ -10,6 +10,8 @@ class Label;
 class IdleFarmItem : public Component {
  public:
   static constexpr int openLevel = IdleFarmModel::OpenLevel;
+  static constexpr int kRainLevel = openLevel + 5;
+  static constexpr int kBoosterShopLevel = openLevel + 6;
 
   static bool HasShowTips();
   static void SetHasShowTips(bool value);

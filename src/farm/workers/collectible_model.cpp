@@ -5,7 +5,7 @@
 #include "engine/app.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
-#include "engine/core/text.h"
+#include "farm/record_file.h"
 #include "frame/state/saved_int.h"
 
 namespace torvane {
@@ -52,19 +52,15 @@ std::string WorkerPath(int type, int color, int index) {
 }
 
 /// A file is one line of the record's eight fields, in their order.
-std::optional<Worker> ParseWorker(std::string_view text) {
-  constexpr size_t kLongestFile = 128;
-  constexpr size_t kFields = 8;
-  if (text.size() > kLongestFile || !text.ends_with('\n')) return {};
-  const auto fields = Words(text);
-  if (fields.size() != kFields) return {};
-  const auto whole = [&](int field) { return ParseNumber<int>(fields[field]).value_or(-1); };
-  const Worker worker{whole(0), whole(1), whole(2),     whole(3), ParseNumber<float>(fields[4]).value_or(-1),
-                      whole(5), whole(6), whole(7) == 1};
-  const bool valid = worker.level >= 0 && worker.level < kLevels && worker.times >= 0 &&
-                     worker.currentFragmentCount >= 0 && worker.totalFragmentCount > 0 &&
-                     (worker.isNew || whole(7) == 0);
-  return valid ? std::optional(worker) : std::nullopt;
+Worker ReadWorker(RecordFields& fields) {
+  return {.type = fields.Whole(),
+          .color = fields.Whole(),
+          .index = fields.Whole(),
+          .level = fields.Whole(0, CollectibleModel::kLastLevel),
+          .times = fields.Real(),
+          .currentFragmentCount = fields.Whole(),
+          .totalFragmentCount = fields.Whole(1),
+          .isNew = fields.Whole(0, 1) == 1};
 }
 
 }  // namespace
@@ -124,7 +120,9 @@ void CollectibleModel::WorkManSerialize(const Worker& worker, int type, int colo
 }
 
 std::optional<Worker> CollectibleModel::WorkManReserialize(int type, int color, int index) {
-  const auto worker = ParseWorker(TryReadFile(WorkerPath(type, color, index)).value_or(""));
+  std::optional<Worker> worker;
+  const auto read = [&](RecordFields& fields) { worker = ReadWorker(fields); };
+  if (!ReadRecords(TryReadFile(WorkerPath(type, color, index)).value_or(""), 1, read)) return {};
   const bool belongs = worker && worker->type == type && worker->color == color && worker->index == index;
   return belongs ? worker : std::nullopt;
 }

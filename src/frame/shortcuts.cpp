@@ -8,6 +8,7 @@
 #include "frame/popups/popups.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/state/data_manager.h"
+#include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 
 namespace torvane {
@@ -49,10 +50,12 @@ void ShowSuccess(UISuccessfullType picture, std::string title, std::string conte
 }
 
 void ShowReward(UISuccessfullType picture, int count, std::string_view item) {
-  constexpr int kCongratulations = 22;
-  constexpr int kYouHaveGot = 23;
-  ShowSuccess(picture, MainText(kCongratulations),
-              fmt::format("{} {} {}", MainText(kYouHaveGot), count, item));
+  ShowSuccess(picture, MainText(main_text::kCongratulations),
+              fmt::format("{} {} {}", MainText(main_text::kYouHaveGot), count, item));
+}
+
+void ShowCoinReward(int coins) {
+  ShowReward(UISuccessfullType::Coins, coins, MainText(main_text::kCoins));
 }
 
 bool SpendCoinsOrOpenShop(int price) {

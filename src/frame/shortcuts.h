@@ -29,6 +29,7 @@ void ShowTip(std::string text);
 void ShowSuccess(UISuccessfullType picture, std::string title, std::string content);
 /// The success popup reading "Congratulations!" and "You have got 3 <item>".
 void ShowReward(UISuccessfullType picture, int count, std::string_view item);
+void ShowCoinReward(int coins);
 
 /// Spends the coins; or, if there are too few, opens the coin shop and gives false.
 bool SpendCoinsOrOpenShop(int price);

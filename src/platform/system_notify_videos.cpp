@@ -32,7 +32,6 @@ const SavedInt kFlyVideoBonus("FlyVideoBonus");
 
 constexpr int kFreeCoins = 5;
 constexpr std::array kFirstRandomCoins = {15, 18, 12, 7, 10, 9, 15};
-constexpr int kCoinsText = 49;
 constexpr int kFirstBoosterText = 26;
 /// The entry of the jackpot's prize amounts that holds its boosters.
 constexpr int kBoosterPrize = 3;
@@ -55,7 +54,7 @@ void PayRandomCoins() {
   const int coins = scripted ? kFirstRandomCoins[count] : RandomRange(3, 11);
   SystemPorting::OnReward("video2_coins", coins);
   DataManager::ChangeGoldCount(coins);
-  ShowReward(UISuccessfullType::Coins, coins, MainText(kCoinsText));
+  ShowCoinReward(coins);
   FreeCoinsAndBoosters::SetWatchRandomCount(SaturatingAdd(count, 1));
 }
 

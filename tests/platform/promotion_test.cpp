@@ -107,15 +107,20 @@ TEST_F(PromotionTest, StagesRunInOrderAndTheNextLaunchNeedsNoServer) {
   EXPECT_TRUE(App::Current().QuitRequested());
 }
 
-TEST_F(PromotionTest, ThePlatformSideGetsTheBestPromotionThatIsLoaded) {
+TEST_F(PromotionTest, RequestsGetTheBestPromotionThatIsLoaded) {
   Play("set HaveBoughtGold int 1");
   Launch();
   Play("home\nnotify NotifyShowOurBigAd");
   EXPECT_EQ(Play("print panels"), "[]");
 
+  const auto tapCounter = [&] { return OpenedBy("open UIMap\nwait 3\ndismiss\ntap ButtonMoreGames"); };
+  EXPECT_THAT(tapCounter(), HasSubstr(R"(["saveParam",7])"));
+
   Serve(kMorePage, List("more", 5, true));
   Launch();
   Run(5);
+  tapCounter();
+  Play("sees panels MoreGame\nkey back");
   Play("notify NotifyShowOurBigAd\nsees panels MoreGame");
 
   Serve(kBigPage, List("big", 3));

@@ -27,6 +27,7 @@
 #include "frame/widgets/score_add.h"
 #include "levels/home/menu.h"
 #include "levels/level_data_manager.h"
+#include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 #include "platform/ab_test.h"
 #include "platform/system_notify.h"
@@ -40,7 +41,6 @@ constexpr std::array kRateLevels = {3, 7, 12, 21, 35, 45, 54, 80};
 constexpr int kFirstLevelWithoutIntro = 20;
 /// Until more levels are reached, the only way on is the next level.
 constexpr int kGuidedLevels = 5;
-constexpr int kCongratulationsText = 22;
 constexpr int kBonusDoubledText = 205;
 
 void CountForDailyTask() {
@@ -208,7 +208,8 @@ void UIComplete::OnButtonVideoDoubleTaped() {
 void UIComplete::VideoFinished() {
   PayGoldCards(2);
   PaySeeds(2);
-  ShowSuccess(UISuccessfullType::GoldCardSeeds, MainText(kCongratulationsText), MainText(kBonusDoubledText));
+  ShowSuccess(UISuccessfullType::GoldCardSeeds, MainText(main_text::kCongratulations),
+              MainText(kBonusDoubledText));
 }
 
 }  // namespace torvane

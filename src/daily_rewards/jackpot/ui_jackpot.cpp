@@ -15,14 +15,13 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/main_text_ids.h"
 #include "platform/promotion/bottom_ads.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kYouHaveGotText = 23;
-constexpr int kCoinsText = 49;
 constexpr int kCongratulationsText = 61;
 constexpr int kFreeDropText = 65;
 constexpr int kBoosterText = 66;
@@ -61,7 +60,7 @@ void Pay(BonusType slot) {
   const int count = JackpotModle::bonusCount.at(Index(slot) - 1);
   const auto report = [count](std::string_view item, UISuccessfullType picture, int itemText) {
     SystemPorting::OnReward(fmt::format("jackpot_{}", item), count);
-    Announce(picture, kYouHaveGotText, count, itemText);
+    Announce(picture, main_text::kYouHaveGot, count, itemText);
   };
   const auto payTool = [&](BoosterType tool, std::string_view name) {
     BoosterModel::Instance().ChangeCount(tool, count, true);
@@ -83,7 +82,7 @@ void Pay(BonusType slot) {
     case BonusType::Legendary: return payTool(BoosterType::Joker, "joker");
     default:
       DataManager::ChangeGoldCount(count);
-      return report("coins", UISuccessfullType::Coins, kCoinsText);
+      return report("coins", UISuccessfullType::Coins, main_text::kCoins);
   }
 }
 

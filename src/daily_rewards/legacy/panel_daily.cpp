@@ -11,6 +11,7 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/utility.h"
+#include "localization/main_text_ids.h"
 
 namespace torvane {
 namespace {
@@ -39,8 +40,6 @@ const std::array kRewards = {
     DayReward{UISuccessfullType::HammerForeseeACard, {kWand, kForesee}},
 };
 
-constexpr int kCongratulationsText = 22;
-constexpr int kYouHaveGotText = 23;
 constexpr float kPressTime = 0.15f;
 
 }  // namespace
@@ -121,7 +120,7 @@ void PanelDaily::ButtonCollect() {
 
 void PanelDaily::Bonus(int claimedDay) {
   const DayReward& reward = kRewards.at(claimedDay - 1);
-  std::string content = MainText(kYouHaveGotText);
+  std::string content = MainText(main_text::kYouHaveGot);
   for (const Gift& gift : reward.gifts) {
     if (gift.tool == BoosterType::Undo) {
       DataManager::ChangeUnDoCount(1);
@@ -130,7 +129,7 @@ void PanelDaily::Bonus(int claimedDay) {
     }
     content += " 1 " + MainText(gift.nameText);
   }
-  ShowSuccess(reward.picture, MainText(kCongratulationsText), content);
+  ShowSuccess(reward.picture, MainText(main_text::kCongratulations), content);
 }
 
 void PanelDaily::BonusAni() {

@@ -13,6 +13,7 @@
 #include "frame/time_manager.h"
 #include "frame/utility.h"
 #include "frame/widgets/button_state.h"
+#include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 
 namespace torvane {
@@ -27,15 +28,13 @@ constexpr float kIconScale = 1.2f;
 constexpr float kCloseDelay = 2.5f;
 
 constexpr int kNextRewardText = 10;
-constexpr int kCongratulationsText = 22;
-constexpr int kYouHaveGotText = 23;
 constexpr int kComeBackText = 144;
 constexpr int kUnlimitedLivesText = 199;
 
 void Announce(GameItem item) {
   if (item != UnlimitedLives) return ShowToolReward(static_cast<BoosterType>(Index(item) - Index(Boost1)));
-  ShowSuccess(UISuccessfullType::UnlimitedLives, MainText(kCongratulationsText),
-              MainText(kYouHaveGotText) + " 15m " + MainText(kUnlimitedLivesText));
+  ShowSuccess(UISuccessfullType::UnlimitedLives, MainText(main_text::kCongratulations),
+              MainText(main_text::kYouHaveGot) + " 15m " + MainText(kUnlimitedLivesText));
 }
 
 }  // namespace

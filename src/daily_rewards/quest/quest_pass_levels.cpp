@@ -18,7 +18,6 @@ namespace {
 constexpr int kTarget = 10;
 constexpr int kRewardCoins = 30;
 constexpr float kFillTime = 0.5f;
-constexpr int kCoinsText = 49;
 constexpr int kComeBackText = 82;
 
 float Share(int levels) {
@@ -67,7 +66,7 @@ void QuestPassLevels::OnButtonCollectTaped() {
   if (model.IndexLevels() >= kTarget && !model.IsCollected()) {
     model.SetCollected();
     DataManager::ChangeGoldCount(kRewardCoins);
-    ShowReward(UISuccessfullType::Coins, kRewardCoins, MainText(kCoinsText));
+    ShowCoinReward(kRewardCoins);
   }
   RefreshContent();
 }

@@ -5,11 +5,11 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/utility.h"
+#include "localization/main_text_ids.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kTextFull = 3;
 /// Unlimited time below this many seconds reads as minutes and seconds.
 constexpr int kShortUnlimitedTime = 1440;
 
@@ -17,7 +17,7 @@ std::string CountdownText(const LivesModel& model) {
   const int unlimited = model.GetUnlimitedLeftTime();
   if (unlimited >= kShortUnlimitedTime) return Utility::GetTimeSting(unlimited);
   if (unlimited > 0) return Utility::GetWatchStringShort(unlimited);
-  if (model.CurrentLives() == model.MaxLives()) return MainText(kTextFull);
+  if (model.CurrentLives() == model.MaxLives()) return MainText(main_text::kFull);
   return Utility::GetTimeShortSting(model.SecondsToNextLife());
 }
 

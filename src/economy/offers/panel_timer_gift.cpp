@@ -36,7 +36,7 @@ void PanelTimerGift::GetData() {
 
 void PanelTimerGift::OnEnter() {
   PlaySound(SoundName::OpenGiftPanel);
-  tween::Fade(mask, 0.85f, kMoveTime);
+  FadeMaskIn(kMoveTime);
   SetActive(true);
 
   giftIndexMax = 0;

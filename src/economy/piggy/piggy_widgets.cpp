@@ -8,11 +8,11 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
+#include "localization/main_text_ids.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kFullText = 3;
 constexpr int kTotalText = 96;
 constexpr float kCoinDepth = -50;
 constexpr float kThrowHeight = 200;
@@ -26,7 +26,7 @@ TORVANE_COMPONENT(PiggyBankContent);
 TORVANE_COMPONENT(PiggyItem);
 
 std::string PiggyCaption() {
-  return MainText(PiggyBankModel::Instance().IsFull() ? kFullText : kTotalText);
+  return MainText(PiggyBankModel::Instance().IsFull() ? main_text::kFull : kTotalText);
 }
 
 void PiggyView::Bind(Binder& bind) {

@@ -17,7 +17,6 @@
 namespace torvane {
 namespace {
 
-constexpr int kCoinsText = 49;
 // Each of these headings is followed in the table by its explanation.
 constexpr int kSavingText = 156;
 constexpr int kReadyText = 158;
@@ -30,7 +29,7 @@ TORVANE_COMPONENT(UIPiggyBank);
 void UIPiggyBank::NotifyUserHaveBought() {
   PiggyBankModel& model = PiggyBankModel::Instance();
   const int gems = model.CurrentGems();
-  ShowReward(UISuccessfullType::Coins, gems, MainText(kCoinsText));
+  ShowCoinReward(gems);
   DataManager::ChangeGoldCount(gems);
   model.SetCurrentGems(0);
   model.SetPiggyBought();

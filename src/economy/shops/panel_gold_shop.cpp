@@ -2,7 +2,6 @@
 
 #include "economy/shops/extra_coins.h"
 #include "economy/shops/products.h"
-#include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -64,7 +63,7 @@ void PanelGoldShop::OnEnter() {
   BottomAds::Instance().Init();
   PlaySound(SoundName::OpenGoldShop);
   SetActive(true);
-  tween::Fade(mask, 0.85f, 0.2f);
+  FadeMaskIn();
   ShowGoldValue();
   ShowPiggyBank();
   ShowMore(showMore);

@@ -5,6 +5,7 @@
 #include "economy/offers/gift_data.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/main_text_ids.h"
 #include "localization/phrase.h"
 #include "platform/system_porting.h"
 
@@ -12,7 +13,6 @@ namespace torvane {
 namespace {
 
 constexpr int kPowerUpsText = 18;
-constexpr int kCoinsText = 49;
 constexpr int kOfferText = 53;
 constexpr int kSweetGiftText = 56;
 constexpr int kLifeText = 68;
@@ -35,7 +35,8 @@ std::string ProductName(int product) {
   const GiftData& offers = DataManager::FixedData();
   switch (product) {
     case kProductStarterPack: return offer(MainText(kFirstBundleText));
-    case kProductFirstBuy: return offer(counted(DataManager::GetShopFirstCoinsCount(), MainText(kCoinsText)));
+    case kProductFirstBuy:
+      return offer(counted(DataManager::GetShopFirstCoinsCount(), MainText(main_text::kCoins)));
     case kProductPiggyBank: return MainText(kPiggyBankText);
     case kProductSweetGift: return MainText(kSweetGiftText);
     case kProductProgressPack: return offer(MainText(kPowerUpsText));
@@ -49,14 +50,14 @@ std::string ProductName(int product) {
     case kProductNoAds: return Phrase("settings_no_ads");
   }
   if (product < kProductStarterPack) {
-    return counted(DataManager::GetShopCoinsCount(product - kProductCoins), MainText(kCoinsText));
+    return counted(DataManager::GetShopCoinsCount(product - kProductCoins), MainText(main_text::kCoins));
   }
   if (product < kProductFirstBuy) return MainText(kFirstBundleText + product - kProductBundle);
   if (product < kProductProgressPack) {
     return offer(
         counted(offers.jokerPack.bonus.at(2 * (product - kProductJokerPack)), ToolName(BoosterType::Joker)));
   }
-  return counted(offers.extraCoins.bonus.at(product - kProductExtraCoins), MainText(kCoinsText));
+  return counted(offers.extraCoins.bonus.at(product - kProductExtraCoins), MainText(main_text::kCoins));
 }
 
 void BuyProduct(int product) {

@@ -12,7 +12,6 @@ namespace torvane {
 namespace {
 
 constexpr float kMaskAlpha = 0.85f;
-constexpr float kMaskInTime = 0.2f;
 constexpr float kMaskOutTime = 0.35f;
 constexpr float kParticleDelay = 0.5f;
 
@@ -36,8 +35,12 @@ void PanelBase::GetData() {
 void PanelBase::OnEnter() {
   PlaySound(SoundName::PanelEnter);
   SetActive(true);
-  tween::Fade(mask, kMaskAlpha, kMaskInTime);
+  FadeMaskIn();
   BottomAds::Instance().Show();
+}
+
+void PanelBase::FadeMaskIn(float seconds) {
+  tween::Fade(mask, kMaskAlpha, seconds);
 }
 
 void PanelBase::OnExit() {

@@ -32,6 +32,9 @@ class PanelBase : public Panel {
   void ShowParticle();
 
  protected:
+  static constexpr float kMaskInTime = 0.2f;
+
+  void FadeMaskIn(float seconds = kMaskInTime);
   /// The last step of an exit. It does nothing if the panel has been entered again meanwhile.
   void Hide();
 

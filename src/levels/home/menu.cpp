@@ -24,6 +24,7 @@
 #include "frame/time_manager.h"
 #include "levels/chests/star_chest_model.h"
 #include "levels/level_data_manager.h"
+#include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 #include "platform/promotion/bottom_ads.h"
 
@@ -34,7 +35,6 @@ namespace {
 const SavedInt kHasShownWelcome("has_show_welcome");
 
 constexpr int kTextFarm = 15;
-constexpr int kTextCongratulations = 22;
 constexpr int kTextLevel = 89;
 constexpr int kTextMoreLevelsComing = 90;
 constexpr int kTextUnlock = 139;
@@ -113,7 +113,7 @@ void Menu::OnDisable() {
 void Menu::DoNextAction() {
   LevelDataManager& levels = LevelDataManager::Instance();
   if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && saved::kFarmAnnounced.Get() == 0) {
-    ShowSuccess(UISuccessfullType::Chicken, MainText(kTextCongratulations),
+    ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
                 MainText(kTextFarm) + " " + MainText(kTextUnlock));
     saved::kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();

@@ -25,3 +25,10 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  # The instrumentation makes GCC see uninitialised values in every std::optional.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  add_library(leak_suppressions OBJECT cmake/leak_suppressions.cpp)
+  link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak_suppressions>>)
+endif()

@@ -1,3 +1,4 @@
+#include "economy/counters/card_gold.h"
 #include "economy/lives/lives_model.h"
 #include "economy/offers/gift_data.h"
 #include "economy/tools/booster_model.h"
@@ -124,6 +125,14 @@ TEST_F(GameTest, TheOlderLivesWidgetsCountDownADayAndOpenTheShop) {
   const Node& widgets = Instantiate("OldLives", Root());
   Play("wait 1\nsees texts 00:00:2\nwait 31\ntap OldAdd\nsees panels LivesShop");
   EXPECT_FALSE(widgets.Child(0).ActiveSelf());
+}
+
+TEST_F(GameTest, AGoldCardCounterFollowsTheCount) {
+  Play("launch");
+  AddLayoutFile("Cards.xml", R"(<Canvas screen="true"><GoldCardCounter/></Canvas>)");
+  Instantiate("Cards", Root());
+  CardGold::SetCount(4711);
+  Play("sees texts 4711");
 }
 
 TEST_F(GameTest, ASaleBadgeSpellsItsTimeInDigitPictures) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -81,6 +82,26 @@ TEST_F(SettingsStoreTest, KeepsEveryDamagedFileAsideUnchanged) {
   }
   for (size_t i = 0; i < wrecks.size(); ++i) EXPECT_TRUE(TryReadFile(keptAs[i]) == wrecks[i]) << i;
   EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 7);
+}
+
+TEST_F(SettingsStoreTest, DamageMetWhilePlayingLosesNothing) {
+  // More than the database keeps in memory, so that it has to read the spoiled files.
+  constexpr int kKeys = 10'000;
+  {
+    SettingsStore store(folder);
+    for (int key = 0; key < kKeys; ++key) store.SetString(std::to_string(key), std::string(500, 'x'));
+    store.Commit();
+    for (const std::string& file : {folder + "/save.db", folder + "/save.db-wal"}) {
+      const std::string noise(ReadFile(file).size(), '\xff');
+      std::ofstream(file, std::ios::in | std::ios::binary) << noise;
+    }
+    for (int key = 0; key < kKeys; key += 2) store.SetInt(std::to_string(key), 7);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(TryReadFile(folder + "/save.db.damaged-1"));
+  }
+  const SettingsStore store(folder);
+  EXPECT_EQ(store.All().size(), kKeys);
+  EXPECT_EQ(store.GetInt("0"), 7);
 }
 
 TEST_F(SettingsStoreTest, TriesAgainOnceTheDiskHasRoom) {

@@ -173,8 +173,7 @@ TEST_F(FarmTab, AllLandsCountFromTheSameStampAndAVideoDoublesWhatEvenLongFramesC
   const float offer = FarmLandItems::Instance().GetTotalOutPut().GetNum() * 100 / 10;
   EXPECT_FLOAT_EQ(UIIdleSeeds::idleSeeds->GetNum(), offer);
 
-  Play("wait 0.5\ntap buttonVideo\nsees platform idle_seeds");
-  UIIdleSeeds::Instance().VideoFinished();
+  Play("wait 0.5\ntap buttonVideo\nsees platform idle_seeds\nnotify NotifyVideoWatched");
   Play("wait 1.2\ntap buttonAwesome");
   for (int frame = 0; frame < 20; ++frame) App::Current().Step(1);
   EXPECT_NEAR(Seeds(), offer * 2, 0.1);

@@ -1,6 +1,7 @@
 // Linked into every program of the sanitize build. These libraries keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
+  // The graphics driver has been unloaded by then, and so has no name.
+  return "leak:libfontconfig\nleak:<unknown module>\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -1,4 +1,5 @@
 #include "cardscreen/effects/my_tool.h"
+#include "cardscreen/hud/ui_counters.h"
 #include "cardscreen/hud/ui_save_area.h"
 #include "cardscreen/hud/ui_tool_in_play.h"
 #include "cardscreen/panels/panel_continue.h"
@@ -12,8 +13,10 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/layout/layout.h"
 #include "frame/scene_mngr.h"
-#include "frame/state/saved_int.h"
+#include "frame/shortcuts.h"
+#include "frame/state/saved_keys.h"
 #include "levels/level_data_manager.h"
 #include "localization/phrase.h"
 #include "platform/system_porting.h"
@@ -22,6 +25,7 @@ namespace torvane {
 namespace {
 
 constexpr float kTableCardGap = 0.1f;
+constexpr float kUfoVisitTime = 2.6f;
 constexpr float kHandCardGap = 0.05f;
 constexpr float kHandFlightTime = 0.8f;
 /// A table card flies, wobbles and then turns to the side that it is dealt on.
@@ -88,7 +92,7 @@ void GameManager::GetMap() {
   chainMax = layout.chainMax;
   map = layout.map;
 
-  const SavedInt visits = SavedInt("EnterLevel")[level]["Count"];
+  const SavedInt visits = saved::LevelVisits(level);
   visits.Add(1);
   deal = layout.DealFor(level, visits.Get());
 }
@@ -146,7 +150,13 @@ void GameManager::DealHandCards() {
 }
 
 void GameManager::DealLeftJokers() {
-  while (Count(bossCardList) < layout.bossCardCount) {
+  int jokers = layout.bossCardCount;
+  if (saved::kUFO.IsSet() && LevelDataManager::Instance().CurrentLevel() >= DataManager::kFirstUfoLevel) {
+    ++jokers;
+    PlaySound(SoundName::UFOBonus);
+    Instantiate("UfoDelivery", Hud().bossCardCount->GetNode()).Destroy(kUfoVisitTime);
+  }
+  while (Count(bossCardList) < jokers) {
     Card& joker = GetCard();
     joker.SetCard(MapCellCode::kJoker);
     joker.cardType = CardType::JokerLeft;

@@ -19,6 +19,8 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_keys.h"
+#include "levels/legacy/panel_fail.h"
+#include "levels/legacy/panel_pass.h"
 #include "levels/level_data_manager.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
@@ -98,9 +100,11 @@ void PayVideo(int kind) {
     case kVideoSaveArea:
       if (GameUIManager* hud = GameUIManager::TryInstance()) hud->saveArea->addMark->SetActive(false);
       return;
+    case kVideoPassSeeds: return PanelPass::PaySeedVideo();
     case kVideoToolUnlock: return PayUnlockedTool();
     case kVideoAddTwoCards: return StartLevelWithTwoMoreCards();
     case kVideoLife: return PanelBonusGet::Open(BonusOf(kLivesSlot, 1));
+    case kVideoFailRetry: return CallBack<PanelFail>();
     case kVideoDoubleSeeds: return UI_SeedCount::SetVideoDouble(true);
     case kVideoAddThreeCards:
       if (PanelContinue* panel = PanelContinue::TryInstance(); panel && panel->IsOpen()) panel->Add3Card();

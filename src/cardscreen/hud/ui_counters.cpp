@@ -100,7 +100,14 @@ void UI_SeedCount::Bind(Binder& bind) {
   bind.Optional("seedCountText", seedCountText);
 }
 
+void UI_SeedCount::ResetData() {
+  SetVideoDouble(false);
+  seedCount = 0;
+}
+
 void UI_SeedCount::Initialize() {
+  seedCount = 0;
+  earnedPoint = 0;
   if (seedCountText) seedCountText->SetText("0");
 }
 

@@ -66,12 +66,15 @@ class MenuButton : public Component {
 class UI_SeedCount : public Component {
  public:
   static inline AppLocal<Signal<>> OnVideoDouble;
+  /// For the older level-end panels: what a seed video pays, and what a lost level shows as won.
+  static inline AppLocal<int> seedCount;
+  static inline AppLocal<int> earnedPoint;
   static bool VideoDouble() { return *videoDouble; }
   static void SetVideoDouble(bool value);
 
   void Bind(Binder& bind) override;
   void Initialize();
-  void ResetData() { SetVideoDouble(false); }
+  void ResetData();
 
  private:
   static inline AppLocal<bool> videoDouble;

@@ -50,11 +50,6 @@ void CountForDailyTask() {
   quest.SetIndexLevels(quest.IndexLevels() + 1);
 }
 
-void CountPass(int level) {
-  if (DataManager::GetTaskType() == TaskType::WinCount) DataManager::ChangetTaskCount(1);
-  for (int k = 0; k <= level; ++k) DataManager::ChangePassCount(k, 1);
-}
-
 /// A tool is free to use only until the first pass after its unlock.
 void EndToolTrials() {
   for (int tool = 0; tool < kToolCount; ++tool) {
@@ -95,7 +90,7 @@ void UIComplete::OnEnter() {
   CountForDailyTask();
   BookSeeds(level);
   EnableDoubling(true);
-  CountPass(level);
+  DataManager::CountPass(level);
 
   ShowLevelTitle(*textLevel);
   ScoreAdd::Instance().StartAdding(textScore, levels.CurrentScore());

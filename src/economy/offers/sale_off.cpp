@@ -51,6 +51,10 @@ void ShowDigits(const std::vector<Ref<Image>>& images, const std::string& style,
 
 TORVANE_COMPONENT(SaleOff);
 
+void SaleOff::RestartCountdown() {
+  SetSecondsLeft(kSaleSeconds);
+}
+
 void SaleOff::Bind(Binder& bind) {
   bind.Optional("timer", timer).Optional("timerImage1", timerImage1).Optional("timerImage2", timerImage2);
   bind.Field("timer1Sprite", timer1Sprite).Field("timer2Sprite", timer2Sprite).Field("effect", effect);

@@ -14,6 +14,9 @@ class Label;
 /// time passes only while it is enabled.
 class SaleOff : public Component {
  public:
+  /// Back to two hours. A sale that is over stays over.
+  static void RestartCountdown();
+
   void Bind(Binder& bind) override;
   void OnEnable() override;
   void OnDisable() override { CancelAllCalls(); }

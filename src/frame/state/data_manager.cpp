@@ -289,6 +289,11 @@ void DataManager::ChangePassCount(int index, int value) {
   kPassCount[index].Add(value);
 }
 
+void DataManager::CountPass(int level) {
+  if (GetTaskType() == TaskType::WinCount) ChangetTaskCount(1);
+  for (int k = 0; k <= level; ++k) ChangePassCount(k, 1);
+}
+
 bool DataManager::GetStarCollectState(int level, int star) {
   return CollectedStar(level, star).IsSet();
 }

@@ -42,6 +42,7 @@ class DataManager : public Component {
   static constexpr std::array hardLevel = kHardLevels;
   static constexpr int spinPrice = 50;
   static constexpr int kVideosPerDay = 5;
+  static constexpr int kFirstUfoLevel = 10;
   static constexpr int kStarBonusStars = 20;
 
   /// The current attempt has already reported its end.
@@ -119,6 +120,8 @@ class DataManager : public Component {
   static void SetStageScore(int stage, int scoreCount);
   static int GetPassCount(int index);
   static void ChangePassCount(int index, int value);
+  /// Counts a win for the timed task, and a pass of that level and of all below it.
+  static void CountPass(int level);
 
   // The path map's stars and boxes.
   static bool GetStarCollectState(int level, int star);

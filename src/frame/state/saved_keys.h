@@ -24,4 +24,12 @@ inline const SavedInt kToolUseCount("ToolUseCount");
 inline const SavedInt kShareGold("ShareGold");
 inline const SavedInt kShareGoldAfter("ShareGoldAfter");
 
+/// A first-try pass on the older panel has earned an extra joker in every deal, until a level is lost there.
+inline const SavedInt kUFO("UFO");
+
+/// How often the level has been dealt.
+inline SavedInt LevelVisits(int level) {
+  return SavedInt("EnterLevel")[level]["Count"];
+}
+
 }  // namespace torvane::saved

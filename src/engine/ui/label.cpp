@@ -3,6 +3,8 @@
 #include "engine/core/error.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
 
 namespace torvane {
 
@@ -21,6 +23,14 @@ constexpr float kEmboldenShare = 0.036f;
 constexpr float kLeastOutline = 2;
 /// Bounds the pixels spent on a text that is zoomed far in.
 constexpr float kLargestPixelSize = 400;
+
+constexpr Color kGreyOutline{0.33f, 0.33f, 0.33f, 1};
+
+/// Lettering is outlined in the colour of what it lies on, so it turns grey together with that.
+bool LiesOnGrey(const Node& node) {
+  const Image* surface = node.GetAbove<Image>();
+  return surface && surface->Grey();
+}
 
 struct Language {
   std::string tag;
@@ -140,7 +150,7 @@ void Label::Draw(DrawList& list) {
       .scale = std::min(PaintScale(list), kLargestPixelSize / size),
       .top = Pixel::From(top),
       .bottom = Pixel::From(gradient.value_or(top)),
-      .outline = Pixel::From(outline),
+      .outline = Pixel::From(outlined && LiesOnGrey(GetNode()) ? kGreyOutline : outline),
       .outlineWidth = OutlineWidth(size),
       .embolden = embolden ? *embolden * shrunk : (outlined && !block->dense) * kEmboldenShare * size,
       .drop = outlineDrop ? *outlineDrop * shrunk : kDropShare * size};

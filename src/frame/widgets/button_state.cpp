@@ -10,7 +10,7 @@ namespace torvane {
 void SetButtonAvailable(Button& button, bool available) {
   button.SetInteractable(available);
   for (Image* image : button.GetNode().GetAllBelow<Image>()) image->SetGrey(!available);
-  for (Label* label : button.GetNode().GetAllBelow<Label>()) label->SetAlpha(available ? 1 : 0.6f);
+  for (Label* label : button.GetNode().GetAllBelow<Label>()) label->SetAlpha(available ? 1 : 0.85f);
 }
 
 }  // namespace torvane

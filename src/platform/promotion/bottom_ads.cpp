@@ -53,7 +53,10 @@ void BottomAds::OnLayout() {
 }
 
 bool BottomAds::HasRoom() const {
-  const Rect place = GetNode().WorldBounds();
+  // A dialog's shadow and bounce reach beyond its rectangle.
+  constexpr float kClearanceShare = 0.2f;
+  Rect place = GetNode().WorldBounds();
+  place.max.y += kClearanceShare * place.Size().y;
   const std::vector<DrawItem> items = TappablesInOrder();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     if ((item->graphic && !item->graphic->CatchesTaps()) || item->node->IsWithin(GetNode())) continue;

@@ -62,7 +62,7 @@ bool BottomAds::HasRoom() const {
     if ((item->graphic && !item->graphic->CatchesTaps()) || item->node->IsWithin(GetNode())) continue;
     const Rect area = item->node->WorldBounds().Intersection(item->clip);
     if (area.Empty() || !area.Overlaps(place)) continue;
-    const bool fillsScreen = area.Contains(place.min) && area.Contains(-place.min);
+    const bool fillsScreen = area.Contains(place.Centre()) && area.Contains(-place.Centre());
     return fillsScreen && !TargetOf(item->node);
   }
   return false;

@@ -5,9 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/input.h"
-#include "frame/panels/panel_manager.h"
-#include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
+#include "frame/shortcuts.h"
 #include "levels/level_data_manager.h"
 
 namespace torvane {
@@ -35,7 +34,7 @@ void GameManager::OnFrame() {
 
 bool GameManager::AcceptsTaps() const {
   // A reward that lands behind an open panel switches canTouch on again, so that alone does not tell.
-  if (!IsPlaying() || PanelManager::Instance().Top() || UIManager::Instance().Top()) return false;
+  if (!IsPlaying() || AnyPanelOpen()) return false;
   return isUseTool2 || (canTouch && inputHolds == 0 && !TipManager::Instance().objUndo->ActiveSelf());
 }
 

@@ -37,6 +37,10 @@ void OpenPanel(UIPanelType type) {
   UIManager::Instance().OpenPanel(type);
 }
 
+bool AnyPanelOpen() {
+  return PanelManager::Instance().Top() || UIManager::Instance().Top();
+}
+
 void ShowTip(std::string text) {
   UITips::content = std::move(text);
   OpenPanel(UIPanelType::UITips);

@@ -24,6 +24,8 @@ std::string MainText(int id);
 
 void EnterPanel(PanelType type);
 void OpenPanel(UIPanelType type);
+/// In either framework.
+bool AnyPanelOpen();
 
 void ShowTip(std::string text);
 void ShowSuccess(UISuccessfullType picture, std::string title, std::string content);

@@ -7,5 +7,6 @@ inline constexpr int kFull = 3;
 inline constexpr int kCongratulations = 22;
 inline constexpr int kYouHaveGot = 23;
 inline constexpr int kCoins = 49;
+inline constexpr int kLevel = 89;
 
 }  // namespace torvane::main_text

@@ -166,6 +166,17 @@ TEST_F(FarmTab, ASweepHarvestsAllThirtyLandsAtAnyFrameRateAndScroll) {
   }
 }
 
+TEST_F(FarmTab, SeedsInTheAirAreCreditedAfterTheFarmIsLeft) {
+  Own(1);
+  Play("set store_cash_saved0_0_0_0 string 100");
+  Enter();
+  FarmLandItems::Instance().farmLands.front()->CancelAllCalls();
+  Play("tap ButtonSickle\nwait 0.3");
+  ASSERT_TRUE(Root().FindBelow("SeedObj"));
+  Play("deal 40\nexpect store_cash_saved0_0_0_0 0");
+  EXPECT_GE(Seeds(), 100);
+}
+
 TEST_F(FarmTab, AllLandsCountFromTheSameStampAndAVideoDoublesWhatEvenLongFramesCredit) {
   Own(3);
   Play("set farmland_last_save_time0_0_0 moment -1005");

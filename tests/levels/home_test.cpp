@@ -3,6 +3,8 @@
 #include "economy/rewards/panel_bonus_get.h"
 #include "engine/app.h"
 #include "engine/core/files.h"
+#include "engine/scene/view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/scene_mngr.h"
@@ -10,6 +12,7 @@
 #include "frame/state/data_manager.h"
 #include "levels/chests/chest_claim.h"
 #include "levels/chests/star_chest_model.h"
+#include "levels/home/menu.h"
 #include "levels/task/level_task.h"
 #include "levels/task/task_list.h"
 #include "support/game_test.h"
@@ -55,6 +58,37 @@ TEST_F(HomeTest, AnUnusableTaskListHidesTheWidget) {
   AddLayoutFile("Broken.xml", R"(<Include layout="Task" taskFile="data/GiftData.xml"/>)");
   EXPECT_FALSE(Instantiate("Broken", *SceneMngr::Instance().objLevel).ActiveSelf());
   Play("wait 2\nexpect LevelTaskIndex 1");
+}
+
+TEST_F(HomeTest, ATaskWidgetThatSlidesComesBackToItsPlace) {
+  AddLayoutFile("Sliding.xml", R"(<Include layout="Task" isScaleAnimation="false" at="0 70"/>)");
+  Node& widget = Instantiate("Sliding", *SceneMngr::Instance().objLevel);
+  widget.Need<LevelTask>().ButtonReset(1);
+  Play("wait 0.2");
+  EXPECT_GT(widget.LocalPosition().y, 200);
+  Play("wait 1.2\nexpect LevelTaskIndex 2");
+  EXPECT_FLOAT_EQ(widget.LocalPosition().y, 70);
+}
+
+TEST_F(HomeTest, ASpriteMatchedToTheCameraSpansItsLongerSide) {
+  AddLayoutFile("Backdrop.xml", R"(<SpriteRenderer sprite="logo" at="3 4"/>)");
+  Node& backdrop = Instantiate("Backdrop", Root());
+  Menu::MatchingAnimatorToCamera(backdrop);
+  const Vec2 size = backdrop.WorldTransform().Bounds(backdrop.Need<SpriteRenderer>().Area()).Size();
+  EXPECT_NEAR(size.y, View::Current().WorldBounds().Size().y, 0.01);
+  EXPECT_EQ(backdrop.WorldPosition().x, 0);
+}
+
+TEST_F(HomeTest, EveryBundlePaysCoinsAndSomethingElse) {
+  using enum PanelBonusGet::BonusType;
+  for (const auto kind :
+       {FirstGift, SaleGift, JokerGift, ProgressGift, ToolGift, LifeGift, SeasonGift1, SeasonGift2}) {
+    Play("set Gold int 0");
+    PanelBonusGet::Open(kind);
+    EXPECT_GT(DataManager::GetGoldCount(), 0) << static_cast<int>(kind);
+    // A reward of coins alone would close by itself.
+    Play("wait 3\nsees panels BonusGet\ndismiss");
+  }
 }
 
 TEST_F(HomeTest, ATasksSentenceNamesTheToolThatItPays) {

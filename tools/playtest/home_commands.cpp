@@ -16,7 +16,7 @@ namespace torvane {
 namespace {
 
 Component& Title() {
-  return *SceneMngr::Instance().objLevel->GetBelow<StartGamePanel>();
+  return StartGamePanel::Instance();
 }
 
 /// Until the stars have landed and the pop-up step has run.

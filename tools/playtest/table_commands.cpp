@@ -15,6 +15,7 @@
 #include "frame/panels/panel_manager.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
+#include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
 #include "playtest/command.h"
@@ -198,7 +199,7 @@ void CheckTableAnswers() {
       table.AcceptsTaps() || TipManager::Instance().objUndo->ActiveSelf()) {
     lastAnswered = RunTime();
   }
-  if (PanelManager::Instance().Top() || UIManager::Instance().Top()) lastAnswered = RunTime();
+  if (AnyPanelOpen()) lastAnswered = RunTime();
   if (RunTime() - lastAnswered > kLongestSequence)
     throw Error("the table takes no taps at {:.0f} s", RunTime());
 }

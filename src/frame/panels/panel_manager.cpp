@@ -8,6 +8,7 @@
 #include "frame/scene_mngr.h"
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
+#include "frame/title/start_game_panel.h"
 #include "frame/utility.h"
 
 namespace torvane {
@@ -102,7 +103,9 @@ PanelBase* PanelManager::GetPanel(PanelType panelType) const {
 }
 
 void PanelManager::OnFrame() {
-  if (!Input::Current().BackWentDown() || SceneMngr::Instance().IsSwitching()) return;
+  if (!Input::Current().BackWentDown() || SceneMngr::Instance().IsSwitching() ||
+      StartGamePanel::CoversPanels())
+    return;
   if (!Top()) {
     PlayClick();
     PanelPause::Open(AtCardTable() ? SettingType::Game : SettingType::Level);

@@ -25,12 +25,25 @@ constexpr int kDepths = 21;
 
 TORVANE_COMPONENT(StartGamePanel);
 
+void StartGamePanel::CoverPanels() {
+  StartGamePanel* title = TryInstance();
+  if (!title) return;
+  title->inFront = true;
+  title->GetNode().Need<Canvas>().SetLayer(SortingLayer::Panel);
+}
+
+bool StartGamePanel::CoversPanels() {
+  const StartGamePanel* title = TryInstance();
+  return title && title->inFront && title->IsActive();
+}
+
 void StartGamePanel::Bind(Binder& bind) {
   bind.Field("panel", panel).Field("transformMask", transformMask).Field("cardTemplate", cardTemplate);
   bind.Handler("ButtonPlay", &StartGamePanel::ButtonPlay);
 }
 
 void StartGamePanel::OnWake() {
+  MonoSingleton::OnWake();
   panel->SetActive(true);
   for (const float height : {kTop, 100.0f, -100.0f, -300.0f}) {
     posY = height;
@@ -66,7 +79,7 @@ void StartGamePanel::ButtonPlay() {
   tween::Fade(GetNode().Need<Image>(), 0, 0.25f);
   tween::Scale(panel, 0, 0.3f).Eased(Ease::InBack).Then(this, [this] {
     SetActive(false);
-    Menu::Instance().TryGotoGameScene();
+    Menu::Instance().PlayAfterPopUps();
   });
   if (DataManager::GetTaskType() == TaskType::PlayCount) DataManager::ChangetTaskCount(1);
 }

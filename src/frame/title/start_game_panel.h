@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/layout/layout.h"
-#include "engine/scene/component.h"
+#include "frame/singleton.h"
 
 namespace torvane {
 
-/// The title screen, which covers the home screen from launch until its Play is tapped.
-class StartGamePanel : public Component {
+/// The title screen, which covers the home screen and its pop-ups from launch until its Play is tapped.
+class StartGamePanel : public MonoSingleton<StartGamePanel> {
  public:
+  /// If the title is up, it moves in front of the panels: those that open by themselves wait behind it.
+  static void CoverPanels();
+  static bool CoversPanels();
+
   void Bind(Binder& bind) override;
   void OnWake() override;
 
@@ -22,6 +26,7 @@ class StartGamePanel : public Component {
   LayoutName cardTemplate;
   float posY = 0;
   int cardCount = 0;
+  bool inFront = false;
   bool leaving = false;
 };
 

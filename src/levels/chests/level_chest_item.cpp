@@ -8,13 +8,13 @@
 #include "levels/chests/level_chest_model.h"
 #include "levels/chests/ui_chest_open.h"
 #include "localization/language_new.h"
+#include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 
 namespace torvane {
 
 namespace {
 
-constexpr int kTextLevel = 89;
 constexpr int kTextReachLevel = 100;
 constexpr int kTextToOpen = 101;
 
@@ -39,7 +39,7 @@ void LevelChestItem::OnStart() {
 }
 
 void LevelChestItem::RefreshContent() {
-  textTargetLevel->SetText(WithTargetLevel(kTextLevel));
+  textTargetLevel->SetText(WithTargetLevel(main_text::kLevel));
   MultiLanguage::SetFont(*textTargetLevel);
   const bool due = LevelChestModel::Instance().IsDue();
   objOpen->SetActive(due);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cardscreen/panels/level_title.h"
 #include "daily_rewards/login/daily_login_mode.h"
 #include "daily_rewards/spin/panel_spin.h"
 #include "economy/lives/lives_model.h"
@@ -22,6 +23,7 @@
 #include "frame/state/saved_int.h"
 #include "frame/state/saved_keys.h"
 #include "frame/time_manager.h"
+#include "frame/title/start_game_panel.h"
 #include "levels/chests/star_chest_model.h"
 #include "levels/level_data_manager.h"
 #include "localization/main_text_ids.h"
@@ -35,12 +37,13 @@ namespace {
 const SavedInt kHasShownWelcome("has_show_welcome");
 
 constexpr int kTextFarm = 15;
-constexpr int kTextLevel = 89;
 constexpr int kTextMoreLevelsComing = 90;
 constexpr int kTextUnlock = 139;
 
 /// Up to here Play leads straight to the card table, without the level-start panel.
 constexpr int kLastDirectLevel = 7;
+
+constexpr float kPanelHandOver = 0.3f;
 
 constexpr int kMostStars = 3;
 constexpr float showUpScale[kMostStars] = {0.8f, 1, 0.8f};
@@ -113,11 +116,20 @@ void Menu::OnDisable() {
 void Menu::DoNextAction() {
   LevelDataManager& levels = LevelDataManager::Instance();
   if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && saved::kFarmAnnounced.Get() == 0) {
+    // It goes by itself, so it must not wait behind the title.
     ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
                 MainText(kTextFarm) + " " + MainText(kTextUnlock));
     saved::kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();
-  } else if (PiggyBankModel::Instance().GetStatus() == PiggyStatus::NewPiggy) {
+  } else if (OpenDuePopUp()) {
+    StartGamePanel::CoverPanels();
+  } else if (std::exchange(*nextAction, LevelNextAction::NoAction) == LevelNextAction::PopUpPlayPanel) {
+    TryGotoGameScene();
+  }
+}
+
+bool Menu::OpenDuePopUp() {
+  if (PiggyBankModel::Instance().GetStatus() == PiggyStatus::NewPiggy) {
     PiggyBankModel::Instance().SetNewReaded();
     OpenPanel(UIPanelType::UIPiggyBank);
   } else if (PanelSpin::ShouldShowSpin()) {
@@ -125,9 +137,27 @@ void Menu::DoNextAction() {
   } else if (DailyLoginMode::Instance().CanPopUp()) {
     OpenPanel(UIPanelType::UIDailyLogin);
     DailyLoginMode::Instance().SavePopUpTime();
-  } else if (std::exchange(*nextAction, LevelNextAction::NoAction) == LevelNextAction::PopUpPlayPanel) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Menu::PlayAfterPopUps() {
+  if (AnyPanelOpen()) {
+    pendingPlay = StartRoutine(AwaitPopUpsAndPlay());
+  } else {
     TryGotoGameScene();
   }
+}
+
+Routine Menu::AwaitPopUpsAndPlay() {
+  // One panel may hand over to another, as the calendar does to its reward.
+  while (AnyPanelOpen()) {
+    co_await Until([] { return !AnyPanelOpen(); });
+    co_await Seconds(kPanelHandOver);
+  }
+  if (!SceneMngr::Instance().IsSwitching()) TryGotoGameScene();
 }
 
 void Menu::TryGotoGameScene() {
@@ -145,6 +175,7 @@ void Menu::TryGotoGameScene() {
 }
 
 void Menu::OnButtonPlayTaped() {
+  pendingPlay.Stop();
   PlayEffect("button_taped");
   TryGotoGameScene();
 }
@@ -159,7 +190,7 @@ void Menu::RefreshContent() {
 }
 
 void Menu::ShowLevel(int level) {
-  textLevel->SetText(MainText(kTextLevel) + " " + std::to_string(level));
+  textLevel->SetText(LevelTitle(level));
 }
 
 Routine Menu::FlyStars(int count) {

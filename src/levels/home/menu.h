@@ -31,12 +31,16 @@ class Menu : public MonoSingleton<Menu> {
   void DoNextAction();
   /// Starts the next level, or opens what stands in its way.
   void TryGotoGameScene();
+  /// The same for the title's Play, which first lets the player deal with the pop-ups that it uncovers.
+  void PlayAfterPopUps();
   void OnButtonPlayTaped();
   void OnButtonMenuTaped();
 
  private:
   void RefreshContent();
+  bool OpenDuePopUp();
   void ShowLevel(int level);
+  Routine AwaitPopUpsAndPlay();
   Routine FlyStars(int count);
   Ref<Node> ShowUpStar(int index);
   void SendStarToChest(Node& star, int index);
@@ -52,6 +56,7 @@ class Menu : public MonoSingleton<Menu> {
   Ref<Node> transformSeedEndPos;
   Ref<Animator> animatorButtonPlay;
 
+  RunningRoutine pendingPlay;
   bool starsFlying = false;
   /// The stars of this flight that have not yet set off for the chest.
   std::vector<Ref<Node>> waitingStars;

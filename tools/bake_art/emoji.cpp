@@ -15,7 +15,7 @@ constexpr int kOutlineStamps = 24;
 
 /// The emoji centred on a square, `margin` pixels from its sides.
 Surface DrawGlyph(std::string_view emoji, int side, double margin, const std::string& where) {
-  const Surface surface = MakeSurface(side, side);
+  Surface surface = MakeSurface(side, side);
   const Pen pen = MakePen(surface);
   const std::shared_ptr<PangoLayout> layout(pango_cairo_create_layout(pen.get()), g_object_unref);
   PangoFontDescription* font = pango_font_description_from_string("Noto Color Emoji 109px");
@@ -42,7 +42,7 @@ Surface DrawGlyph(std::string_view emoji, int side, double margin, const std::st
 }
 
 Surface Outlined(const Surface& glyph, int side, double width, PangoColor color) {
-  const Surface surface = MakeSurface(side, side);
+  Surface surface = MakeSurface(side, side);
   const Pen pen = MakePen(surface);
   cairo_set_source_rgb(pen.get(), color.red / 65535.0, color.green / 65535.0, color.blue / 65535.0);
   for (int i = 0; i < kOutlineStamps; ++i) {

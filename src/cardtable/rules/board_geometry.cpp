@@ -12,7 +12,7 @@ float WidthFit(int columns) {
     case 15: return 0.8f;
     case 16: return 0.77f;
     case 18: return 0.69f;
-    default: return 630 / (static_cast<float>(columns / 2) * 108.9f);
+    default: return 630 / (std::floor(columns / 2.0f) * 108.9f);
   }
 }
 

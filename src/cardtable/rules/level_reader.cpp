@@ -89,7 +89,7 @@ std::vector<Vec2> ReadPositions(std::string_view text, int cardCount) {
 
 std::vector<float> ReadAngles(std::string_view text, int cardCount) {
   if (text.find(',') == text.npos) return {};
-  const auto angles = Numbers<float>(text, "cardAngle");
+  auto angles = Numbers<float>(text, "cardAngle");
   RequireEntries(angles.size(), cardCount, "cardAngle");
   return angles;
 }

@@ -78,6 +78,7 @@ void TweenState::Reset() {
 void TweenState::Notify(const std::vector<Callback>& callbacks) {
   // By index and by copy: a callback may add another.
   for (size_t i = 0; i < callbacks.size() && !silent; ++i) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the call may add to the list.
     if (const Callback callback = callbacks[i]; callback.owner.Alive()) RunGuarded(callback.call);
   }
 }

@@ -166,7 +166,7 @@ struct SwingTween final : TweenState {
 
   void Apply(float progress) override {
     const int count = static_cast<int>(offsets.size());
-    float time = Clamp01(progress) * static_cast<float>(count * (count + 1) / 2);
+    float time = Clamp01(progress) * static_cast<float>(count * (count + 1)) / 2;
     int swing = 0;
     while (swing + 1 < count && time > static_cast<float>(swing + 1)) time -= static_cast<float>(++swing);
     const Vec3 before = swing > 0 ? offsets[swing - 1] : Vec3(0);

@@ -120,7 +120,12 @@ void PanelContinue::OnExit() {
 void PanelContinue::OnFrame() {
   // The pause button stays within reach, and through it the level can be left.
   const GameManager& table = GameManager::Instance();
-  if (table.isGameOver) return OnCloseAnimationFinshied();
+  if (table.isGameOver) {
+    // Left open, the wheel would lie over the next attempt and deal its "Play On" there.
+    if (UIBasePanel* wheel = UIManager::Instance().GetPanel(UIPanelType::UIWinMovesWheel))
+      UIManager::Instance().ClosePanel(*wheel);
+    return OnCloseAnimationFinshied();
+  }
   // So does the tool bar, and a card that it has freed must not stay out of reach behind the offer.
   const bool isInFront = UIManager::Instance().Top() == this;
   if (isInFront && table.IsPlaying() && table.CurrentOutcome() != Outcome::Stuck) Close();

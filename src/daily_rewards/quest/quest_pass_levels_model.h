@@ -15,6 +15,12 @@ class QuestPassLevelsModel : public BaseSingleton<QuestPassLevelsModel> {
   void SetCollected();
   /// Seconds until midnight.
   int GetDailyLeftTime() const;
+
+  // The counters of two quests that are not on offer. They keep still until level 9 is reached.
+  int PassLevels3() const;
+  void SetPassLevels3(int value);
+  int PassLevels10() const;
+  void SetPassLevels10(int value);
 };
 
 }  // namespace torvane

@@ -26,8 +26,8 @@ void OpenTasks() {
 TORVANE_COMPONENT(EnterDaily);
 
 void EnterDaily::Bind(Binder& bind) {
-  bind.Field("slot", slot).Field("objTip", objTip).Field("objSlider", objSlider).Field("objText", objText);
-  bind.Field("imageFill", imageFill).Handler("Enter", OpenTasks);
+  bind.Field("slot", slot).Field("objTip", objTip).Handler("Enter", OpenTasks);
+  bind.Optional("objSlider", objSlider).Optional("objText", objText).Optional("imageFill", imageFill);
 }
 
 void EnterDaily::OnEnable() {
@@ -41,6 +41,10 @@ void EnterDaily::RefreshContent() {
   objTip->SetActive(std::ranges::any_of(kDailyTasks, [](const DailyTask& task) {
     return task.counter.Get() == task.target && !task.IsClaimed();
   }));
+  if (objSlider && objText && imageFill) ShowFace();
+}
+
+void EnterDaily::ShowFace() {
   imageFill->SetFillAmount(std::ranges::max_element(kDailyTasks, {}, &DailyTask::Progress)->Progress());
   objSlider->SetActive(times % 2 == 0);
   objText->SetActive(times % 2 != 0);

@@ -17,8 +17,11 @@ class EnterDaily : public Component {
   void RefreshContent();
 
  private:
+  void ShowFace();
+
   Ref<Node> slot;
   Ref<Node> objTip;
+  // The two faces, which an entry that is only a badge goes without.
   Ref<Node> objSlider;
   Ref<Node> objText;
   Ref<Image> imageFill;

@@ -49,7 +49,7 @@ class Session {
   static constexpr float kFrameTime = 1.0f / 60;
 
   explicit Session(SessionOptions options = {});
-  ~Session();
+  virtual ~Session();
 
   /// Starts the app with an empty scene.
   void StartEmpty();
@@ -57,7 +57,7 @@ class Session {
   void Quit();
   bool IsRunning() const { return app != nullptr; }
 
-  void Frame();
+  virtual void Frame();
   void Wait(float seconds);
   /// A press and a release, one frame each.
   void Tap(Vec2 pixel);

@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
@@ -103,7 +104,9 @@ void Window::PumpEvents() {
   if (Hidden()) SDL_WaitEventTimeout(nullptr, kHiddenSleepMs);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (View::Current().Pixels() != Pixels()) View::Current().Resize(Pixels());
-  if (paused != Hidden()) App::Current().SetPaused(paused = !paused);
+  if (paused == Hidden()) return;
+  App::Current().SetPaused(paused = !paused);
+  LogDebug("window {}; frames drawn: {}", paused ? "hidden" : "shown", framesDrawn);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -144,6 +147,7 @@ void Window::Draw() {
   BuildDrawList(list);
   renderer->Draw(list);
   renderer->Present();
+  if (++framesDrawn == 1) LogDebug("first frame");
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
   if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
   lastFrameTicks = SDL_GetTicks64();

@@ -48,6 +48,7 @@ class Window {
   std::unique_ptr<Renderer> renderer;
   DrawList list;
   bool paused = false;
+  int framesDrawn = 0;
   std::uint64_t lastFrameTicks = 0;
 };
 

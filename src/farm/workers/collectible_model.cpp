@@ -51,7 +51,6 @@ std::string WorkerPath(int type, int color, int index) {
                      index);
 }
 
-/// A file is one line of the record's eight fields, in their order.
 Worker ReadWorker(RecordFields& fields) {
   return {.type = fields.Whole(),
           .color = fields.Whole(),
@@ -64,6 +63,16 @@ Worker ReadWorker(RecordFields& fields) {
 }
 
 }  // namespace
+
+std::optional<Worker> Worker::FromFileText(std::string_view text) {
+  std::optional<Worker> worker;
+  return ReadRecords(text, 1, [&](RecordFields& fields) { worker = ReadWorker(fields); }) ? worker : std::nullopt;
+}
+
+std::string Worker::FileText() const {
+  return fmt::format("{} {} {} {} {} {} {} {:d}\n", type, color, index, level, times, currentFragmentCount,
+                     totalFragmentCount, isNew);
+}
 
 int CollectibleModel::GetColor(int n) {
   int color = 0;
@@ -114,15 +123,11 @@ Worker CollectibleModel::WorkerAddFragment(int type, int color, int index, int c
 }
 
 void CollectibleModel::WorkManSerialize(const Worker& worker, int type, int color, int index) {
-  WriteFile(WorkerPath(type, color, index),
-            fmt::format("{} {} {} {} {} {} {} {:d}\n", worker.type, worker.color, worker.index, worker.level,
-                        worker.times, worker.currentFragmentCount, worker.totalFragmentCount, worker.isNew));
+  WriteFile(WorkerPath(type, color, index), worker.FileText());
 }
 
 std::optional<Worker> CollectibleModel::WorkManReserialize(int type, int color, int index) {
-  std::optional<Worker> worker;
-  const auto read = [&](RecordFields& fields) { worker = ReadWorker(fields); };
-  if (!ReadRecords(TryReadFile(WorkerPath(type, color, index)).value_or(""), 1, read)) return {};
+  const auto worker = Worker::FromFileText(TryReadFile(WorkerPath(type, color, index)).value_or(""));
   const bool belongs = worker && worker->type == type && worker->color == color && worker->index == index;
   return belongs ? worker : std::nullopt;
 }

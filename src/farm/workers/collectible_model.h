@@ -1,12 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "frame/singleton.h"
 
 namespace torvane {
 
 struct Worker {
+  /// A file is one line of the eight fields, in their order. Empty for any other text.
+  static std::optional<Worker> FromFileText(std::string_view text);
+  std::string FileText() const;
+
   /// The kind of building, 0 to 2.
   int type = 0;
   /// The rarity class, 0 to 3, and the number within it.

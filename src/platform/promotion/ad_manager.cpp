@@ -79,18 +79,10 @@ Routine AdManager::LoadList(const PromotionSource& source, ListReader read) {
 }
 
 std::vector<PromotionEntry> AdManager::ParseNetContent(std::string_view content) const {
-  std::vector<std::string_view> links;
-  std::vector<std::string_view> addresses;
-  for (const std::string_view token : Split(content, '*')) {
-    if (Contains(token, "http:") || Contains(token, "https:")) addresses.push_back(Trim(token));
-    if (Contains(token, "market:")) links.push_back(token);
-  }
-  std::vector<PromotionEntry> entries;
-  for (size_t i = 0; i < std::min(links.size(), addresses.size()); ++i) {
-    const auto link = StoreLink::Parse(links[i]);
-    if (link && std::ranges::count(adLoadedMarketURL, *link) == 0)
-      entries.push_back({link, std::string(addresses[i])});
-  }
+  std::vector<PromotionEntry> entries = PromotionSource::Unordered(content);
+  std::erase_if(entries, [this](const PromotionEntry& entry) {
+    return !entry.link || std::ranges::count(adLoadedMarketURL, *entry.link) > 0;
+  });
   return entries;
 }
 

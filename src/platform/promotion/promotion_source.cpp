@@ -38,6 +38,20 @@ std::vector<PromotionEntry> PromotionSource::Pairs(std::string_view list, Order 
   return entries;
 }
 
+std::vector<PromotionEntry> PromotionSource::Unordered(std::string_view list) {
+  std::vector<std::string_view> links;
+  std::vector<std::string_view> addresses;
+  for (const std::string_view token : Split(list, '*')) {
+    const auto holds = [token](std::string_view part) { return token.find(part) != token.npos; };
+    if (holds("http:") || holds("https:")) addresses.push_back(Trim(token));
+    if (holds("market:")) links.push_back(token);
+  }
+  std::vector<PromotionEntry> entries;
+  for (size_t i = 0; i < std::min(links.size(), addresses.size()); ++i)
+    entries.push_back({StoreLink::Parse(links[i]), std::string(addresses[i])});
+  return entries;
+}
+
 std::string PromotionSource::CachedList() const {
   return Settings().GetString(savedKey);
 }

@@ -25,6 +25,8 @@ struct PromotionEntry {
 struct PromotionSource {
   enum Order { LinkFirst, PictureFirst };
   static std::vector<PromotionEntry> Pairs(std::string_view list, Order order);
+  /// For a list with links and addresses in any order, where the n-th of each belong together.
+  static std::vector<PromotionEntry> Unordered(std::string_view list);
 
   std::string CachedList() const;
   /// Keeps a successful reply for the next launch.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string_view>
+#include <vector>
+
+namespace torvane {
+
+/// Each of these measures and prints one group of figures, and wants a process of its own: what another
+/// has left in the caches would flatter it.
+void MeasureLaunch();
+void MeasureMinimised();
+void MeasureBusyScreens();
+void MeasureFirstOpenings();
+void MeasureMemory();
+void MeasureGrowth();
+
+enum class Bound { AtMost, AtLeast };
+
+/// One row of the table.
+void Report(std::string_view figure, double value, std::string_view unit, Bound bound, double goal);
+/// A line below the last row.
+void Remark(std::string_view text);
+
+double ClockMilliseconds(clockid_t clock);
+double WallMilliseconds();
+/// Processor time of the calling thread, which other programs on the machine hardly change.
+double ThreadMilliseconds();
+double ResidentMegabytes(pid_t process);
+/// `share` is from 0 to 1.
+double Percentile(std::vector<double> values, double share);
+
+}  // namespace torvane

@@ -1,0 +1,28 @@
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "goal.h"
+
+int main(int argc, char** argv) {
+  using namespace torvane;
+  const std::map<std::string, void (*)()> groups = {
+      {"launch", MeasureLaunch},          {"minimised", MeasureMinimised}, {"screens", MeasureBusyScreens},
+      {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth}};
+  if (argc != 2 || !groups.contains(argv[1])) {
+    std::cerr << "usage: torvane_goals GROUP, one of:";
+    for (const auto& [name, measure] : groups) std::cerr << ' ' << name;
+    std::cerr << '\n';
+    return 2;
+  }
+  // Sound is decoded and mixed as ever, whether or not the machine has a sound card.
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  try {
+    groups.at(argv[1])();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "torvane_goals: " << error.what() << '\n';
+    return 1;
+  }
+}

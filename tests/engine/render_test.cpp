@@ -178,7 +178,7 @@ TEST_F(RenderTest, PicturesFromOutsideAreBounded) {
   };
   const Sprite sprite = Sprite::FromBytes(png(30, 20));
   EXPECT_EQ(sprite.Size(), Vec2(30, 20));
-  EXPECT_EQ(sprite.Data().texture->load()->At(0, 0), (Pixel{128, 0, 0, 128}));
+  EXPECT_EQ(sprite.Data().load().At(0, 0), (Pixel{128, 0, 0, 128}));
 
   const std::string hugeJpeg("\xFF\xD8\xFF\xE0\0\2\xFF\xC0\0\x11\x08\xFF\xFF\xFF\xFF", 15);
   const std::pair<std::string, const char*> cases[] = {{png(1, 2049), "2048 pixels"},

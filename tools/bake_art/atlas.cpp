@@ -1,8 +1,9 @@
-#include <png.h>
+#include <zstd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -13,50 +14,13 @@ namespace {
 
 /// Clear pixels kept around the ink, so that a turned sprite has a smooth edge.
 constexpr int kFringe = 2;
-/// A piece that large is a backdrop, which should not keep others in memory nor be kept by them.
-constexpr int kOwnPageArea = kPageSize * kPageSize / 4;
+/// Unpacks as fast as any other level, and packs in a moment.
+constexpr int kCompression = 6;
 
-/// The part of a piece's surface that holds ink, and where it goes.
+/// The part of a piece's surface that holds ink.
 struct Cut {
   const Piece* piece;
   int left, top, width, height;
-  int x = 0;
-  int y = 0;
-
-  int SlotWidth() const { return Slot(width); }
-  int SlotHeight() const { return Slot(height); }
-  static int Slot(int length) {
-    return std::min(kPageSize, (length + 3 * kPadding - 1) / kPadding * kPadding);
-  }
-};
-
-struct Page {
-  struct Shelf {
-    int y, height, used;
-  };
-
-  bool Place(Cut cut) {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-      return s.height >= cut.SlotHeight() && s.used + cut.SlotWidth() <= kPageSize;
-    });
-    if (shelf == shelves.end()) {
-      if (height + cut.SlotHeight() > kPageSize) return false;
-      shelf = shelves.insert(shelf, {height, cut.SlotHeight(), 0});
-      height += cut.SlotHeight();
-    }
-    cut.x = shelf->used;
-    cut.y = shelf->y;
-    shelf->used += cut.SlotWidth();
-    width = std::max(width, shelf->used);
-    cuts.push_back(cut);
-    return true;
-  }
-
-  std::vector<Shelf> shelves;
-  std::vector<Cut> cuts;
-  int width = 0;
-  int height = 0;
-  bool shared = true;
 };
 
 const std::uint32_t* Row(const Piece& piece, int y) {
@@ -91,65 +55,60 @@ Cut Trimmed(const Piece& piece) {
   top = std::max(0, top - kFringe) & ~1;
   const Cut cut{&piece, left, top, std::min(size.x, right + kFringe) - left,
                 std::min(size.y, bottom + kFringe) - top};
-  if (std::max(cut.width, cut.height) > kPageSize - kPadding) {
-    throw Error("{}: too large for a page of {} pixels; lower data-scale", piece.where, kPageSize);
-  }
+  if (std::max(cut.width, cut.height) > kLongestSide)
+    throw Error("{}: larger than {} pixels; lower data-scale", piece.where, kLongestSide);
   return cut;
 }
 
-std::vector<Page> Pack(std::vector<Cut> cuts) {
-  std::ranges::stable_sort(cuts, std::greater{}, &Cut::height);
-  std::vector<Page> pages;
-  for (const Cut& cut : cuts) {
-    const bool shared = cut.width * cut.height < kOwnPageArea;
-    if (shared && std::ranges::any_of(pages, [&](Page& page) { return page.shared && page.Place(cut); }))
-      continue;
-    pages.push_back({.shared = shared});
-    pages.back().Place(cut);
-  }
-  return pages;
-}
-
-/// The colours stay premultiplied, as the renderer wants them. Padding repeats each cut's edge.
-void WritePage(const std::string& path, const Page& page) {
-  std::vector<std::uint32_t> pixels(page.width * page.height);
-  for (const Cut& cut : page.cuts) {
-    for (int y = 0; y < cut.SlotHeight(); ++y) {
-      const std::uint32_t* from = Row(*cut.piece, cut.top + std::clamp(y - kPadding, 0, cut.height - 1));
-      std::uint32_t* to = &pixels[(cut.y + y) * page.width + cut.x];
-      for (int x = 0; x < cut.SlotWidth(); ++x)
-        to[x] = from[cut.left + std::clamp(x - kPadding, 0, cut.width - 1)];
+/// Red, green, blue and alpha, row by row. The colours stay premultiplied, as the renderer wants them.
+std::string Bytes(const Cut& cut) {
+  std::string bytes;
+  for (int y = cut.top; y < cut.top + cut.height; ++y) {
+    for (const std::uint32_t pixel : std::span(Row(*cut.piece, y) + cut.left, cut.width)) {
+      for (const int shift : {16, 8, 0, 24}) bytes += static_cast<char>(pixel >> shift);
     }
   }
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(page.width),
-                  .height = static_cast<png_uint_32>(page.height),
-                  .format = PNG_FORMAT_BGRA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
-    throw Error("{}: {}", path, image.message);
+  return bytes;
+}
+
+std::string Compressed(const std::string& bytes) {
+  std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+  const size_t length = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), kCompression);
+  if (ZSTD_isError(length)) throw Error("{}", ZSTD_getErrorName(length));
+  packed.resize(length);
+  return packed;
+}
+
+/// Whether nothing shows through anywhere in the piece's frame.
+bool IsOpaque(const Piece& piece) {
+  const glm::ivec2 size = PixelSize(piece);
+  for (int y = 0; y < size.y; ++y) {
+    const auto isSolid = [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; };
+    if (!std::ranges::all_of(std::span(Row(piece, y), size.x), isSolid)) return false;
   }
+  return true;
 }
 
 /// In the index lengths are reference pixels from the frame's bottom left, as the game counts them.
-std::string IndexLine(const Cut& cut) {
+std::string IndexLine(const Cut& cut, size_t offset, size_t length) {
   const Piece& piece = *cut.piece;
   const Vec2 pixel = piece.covers.Size() / Vec2(PixelSize(piece));
   const Vec2 corner = piece.covers.min + Vec2(cut.left, cut.top) * pixel;
   const Vec2 end = corner + Vec2(cut.width, cut.height) * pixel;
   const Vec2 pivot = piece.pivot.value_or(piece.frame * 0.5f);
   const auto slice = piece.slice.value_or(std::array<float, 4>{});
-  return fmt::format("sprite {}  {} {} {} {}  {} {}  {} {} {} {}  {} {}  {} {} {} {}\n", piece.name,
-                     cut.x + kPadding, cut.y + kPadding, cut.width, cut.height, piece.frame.x, piece.frame.y,
+  return fmt::format("sprite {}  {} {} {} {}  {} {}  {} {} {} {}  {} {}  {} {} {} {}  {}\n", piece.name,
+                     offset, length, cut.width, cut.height, piece.frame.x, piece.frame.y,
                      corner.x, piece.frame.y - end.y, end.x, piece.frame.y - corner.y, pivot.x,
-                     piece.frame.y - pivot.y, slice[0], slice[1], slice[2], slice[3]);
+                     piece.frame.y - pivot.y, slice[0], slice[1], slice[2], slice[3], IsOpaque(piece));
 }
 
 }  // namespace
 
 void WriteAtlas(const std::string& path, const std::vector<Piece>& pieces) {
   std::map<std::string, std::string> origins;
-  std::vector<Cut> cuts;
+  std::string index;
+  std::string pixels;
   for (const Piece& piece : pieces) {
     if (piece.name.find_first_of(" \t") != std::string::npos) {
       throw Error("{}: a sprite's name may hold no blank", piece.where);
@@ -157,22 +116,12 @@ void WriteAtlas(const std::string& path, const std::vector<Piece>& pieces) {
     if (const auto [first, fresh] = origins.emplace(piece.name, piece.where); !fresh) {
       throw Error("{}: the name {} is taken by {}", piece.where, piece.name, first->second);
     }
-    cuts.push_back(Trimmed(piece));
+    const Cut cut = Trimmed(piece);
+    const std::string packed = Compressed(Bytes(cut));
+    index += IndexLine(cut, pixels.size(), packed.size());
+    pixels += packed;
   }
-
-  const auto pagePath = [&](int number) {
-    return std::filesystem::absolute(path).replace_extension(fmt::format("{}.png", number));
-  };
-  std::filesystem::create_directories(pagePath(0).parent_path());
-  std::string index;
-  int number = 0;
-  for (const Page& page : Pack(std::move(cuts))) {
-    const auto file = pagePath(number++);
-    WritePage(file, page);
-    index += fmt::format("page {} {} {}\n", file.filename().string(), page.width, page.height);
-    for (const Cut& cut : page.cuts) index += IndexLine(cut);
-  }
-  while (std::filesystem::remove(pagePath(number))) ++number;
+  WriteFile(std::filesystem::path(path).replace_extension("pixels"), pixels);
   WriteFile(path, index);
 }
 

@@ -12,9 +12,8 @@
 
 namespace torvane {
 
-inline constexpr int kPageSize = 2048;
-/// Pixels around each piece, enough for the two smaller levels that the renderer derives from a page.
-inline constexpr int kPadding = 4;
+/// With the renderer's padding, a sprite fits the 2048 pixels that every graphics device takes.
+inline constexpr int kLongestSide = 2040;
 inline constexpr float kDefaultScale = 2;
 
 using Surface = std::shared_ptr<cairo_surface_t>;
@@ -47,7 +46,7 @@ std::vector<Piece> DrawSvg(const std::string& path);
 
 std::vector<Piece> DrawEmojiList(const std::string& path);
 
-/// Writes the index at `path` and its pages beside it.
+/// Writes the index at `path` and the sprites' pixels beside it.
 void WriteAtlas(const std::string& path, const std::vector<Piece>& pieces);
 
 }  // namespace torvane

@@ -42,9 +42,9 @@ class SvgFile {
     origin = {(*box)[0], (*box)[1]};
     frame = {(*box)[2], (*box)[3]};
     if (const auto given = Numbers<1>(root, "data-scale")) scale = (*given)[0];
-    if (scale <= 0 || std::max(frame.x, frame.y) * scale > kPageSize) {
+    if (scale <= 0 || std::max(frame.x, frame.y) * scale > kLongestSide) {
       throw Error("{}: at scale {} it does not fit a page of {} pixels; set data-scale", file.Where(root),
-                  scale, kPageSize);
+                  scale, kLongestSide);
     }
   }
 

@@ -18,6 +18,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 48;
+/// About twenty seconds of decoded effects.
+constexpr size_t kMostClipBytes = 7 << 20;
 
 std::span<float> AsSamples(Uint8* bytes, std::size_t length) {
   return {reinterpret_cast<float*>(bytes), length / sizeof(float)};
@@ -32,6 +34,7 @@ int MixerVolume(float volume) {
 struct Clip {
   std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
   float level = 0;
+  unsigned lastShot = 0;
 };
 
 Clip LoadClip(const std::string& path) {
@@ -49,9 +52,30 @@ Clip LoadClip(const std::string& path) {
   return clip;
 }
 
+bool IsPlaying(const Clip& clip) {
+  for (int voice = 0; voice < kVoices; ++voice) {
+    if (Mix_Playing(voice) && Mix_GetChunk(voice) == clip.chunk.get()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct MixerSoundOutput::Device {
+  /// Drops the clips unused for longest, as far as they are silent.
+  void MakeRoom() {
+    const auto bytesOf = [](const Clip& clip) { return clip.chunk ? clip.chunk->alen : 0; };
+    size_t bytes = 0;
+    for (const auto& [name, clip] : clips) bytes += bytesOf(clip);
+    while (bytes > kMostClipBytes) {
+      const auto oldest = std::ranges::min_element(clips, {}, [](const auto& entry) { return entry.second.lastShot; });
+      if (IsPlaying(oldest->second)) return;
+      bytes -= bytesOf(oldest->second);
+      clips.erase(oldest);
+    }
+  }
+
+  unsigned shots = 0;
   std::map<std::string, Clip, std::less<>> clips;
   std::array<int, kVoices> voiceSources{};
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
@@ -86,8 +110,12 @@ MixerSoundOutput::~MixerSoundOutput() {
 bool MixerSoundOutput::PlayOneShot(std::string_view name, float volume, int source) {
   if (!device) return HasClip(name);
   auto found = device->clips.find(name);
-  if (found == device->clips.end()) found = device->clips.emplace(name, LoadClip(ClipPath(name))).first;
-  const Clip& clip = found->second;
+  if (found == device->clips.end()) {
+    device->MakeRoom();
+    found = device->clips.emplace(name, LoadClip(ClipPath(name))).first;
+  }
+  Clip& clip = found->second;
+  clip.lastShot = ++device->shots;
   if (!clip.chunk) return false;
   if (volume <= 0) return true;
 

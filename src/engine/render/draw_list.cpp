@@ -1,6 +1,6 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_pages.h"
 #include "engine/scene/view.h"
 
 namespace torvane {
@@ -70,15 +70,17 @@ void DrawList::Add(Texture& texture, Quad quad) {
 }
 
 void DrawList::Add(const SpriteData& sprite, const Rect& area, Pixel color) {
-  Add(*sprite.texture, InkWithin(sprite, area), sprite.coordinates, color);
+  const SpritePlace& place = PlaceOf(sprite);
+  Add(*place.texture, InkWithin(sprite, area), place.coordinates, color);
 }
 
 void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degrees, Pixel color) {
   const float cos = std::cos(Radians(degrees));
   const float sin = std::sin(Radians(degrees));
   const Transform turned{{cos, sin, 0}, {-sin, cos, 0}, {0, 0, 1}, Vec3(centre, 0)};
-  Add(*sprite.texture,
-      MakeQuad(turned, InkWithin(sprite, {size * -0.5f, size * 0.5f}), sprite.coordinates, color));
+  const SpritePlace& place = PlaceOf(sprite);
+  Add(*place.texture,
+      MakeQuad(turned, InkWithin(sprite, {size * -0.5f, size * 0.5f}), place.coordinates, color));
 }
 
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {

@@ -9,16 +9,13 @@
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
 
 namespace torvane {
 namespace {
 
 /// Textures that the current frame draws stay even beyond this.
-constexpr size_t kMostResidentBytes = 72 << 20;
+constexpr size_t kMostResidentBytes = 56 << 20;
 constexpr int kLeastMappedBytes = 1 << 20;
-/// As many as the padding between baked sprites allows.
-constexpr int kSmallerLevels = 2;
 /// Picks the level that is a little too large rather than the one that is a little too small.
 constexpr float kLevelBias = -0.55f;
 constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
@@ -56,6 +53,56 @@ void Copy(const Bitmap& bitmap, PixelBox box, SDL_Texture* texture) {
   const SDL_Rect rect{box.x, box.y, box.width, box.height};
   SDL_UpdateTexture(texture, &rect, &bitmap.At(box.x, box.y), bitmap.width * sizeof(Pixel));
 }
+
+Bitmap Halved(const Bitmap& source) {
+  Bitmap half(source.width / 2, source.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* upper = &source.At(0, 2 * y);
+    const Pixel* lower = upper + source.width;
+    for (int x = 0; x < half.width; ++x, upper += 2, lower += 2) {
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+/// SDL has no mipmaps of its own, and without them an icon drawn at a fifth of its baked size is jagged.
+/// So the storage of a texture with patches is made and filled through OpenGL itself.
+class Mipmaps {
+ public:
+  explicit Mipmaps(SDL_Texture* texture) : texture(texture) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) throw Error("cannot fill a texture: {}", SDL_GetError());
+  }
+  ~Mipmaps() { SDL_GL_UnbindTexture(texture); }
+
+  void Allocate(int width, int height) const {
+    auto* set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerLevels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
+      GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, width >> level,
+                                                         height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+  }
+
+  void Load(const Texture::Patch& patch) const {
+    GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    Bitmap bitmap = patch.load();
+    for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
+      if (level > 0) bitmap = Halved(bitmap);
+      GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, level, patch.box.x >> level,
+          patch.box.y >> level, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+  }
+
+ private:
+  SDL_Texture* texture;
+};
 
 }  // namespace
 
@@ -99,7 +146,6 @@ void Renderer::Draw(const DrawList& list) {
                           &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount,
                           sizeof(int));
   }
-  Sprite::ReleaseGreySource();
 }
 
 Bitmap Renderer::Read() const {
@@ -120,39 +166,32 @@ SDL_Texture* Renderer::Fetch(Texture& texture) {
   const auto [entry, fresh] =
       residents.try_emplace(texture.weak_from_this(), Resident{{nullptr, SDL_DestroyTexture}, 0, frame});
   Resident& resident = entry->second;
-  if (fresh) RunGuarded([&] { Upload(texture, resident); });
+  if (fresh) RunGuarded([&] { Create(texture, resident); });
+  SDL_Texture* const target = resident.texture.get();
   for (const PixelBox box : std::exchange(texture.painted, {})) {
-    if (!fresh && resident.texture) Copy(texture.canvas, box, resident.texture.get());
+    if (!fresh && target) Copy(texture.canvas, box, target);
   }
-  return resident.texture.get();
+  while (target && resident.patchesLoaded < texture.patches.size())
+    RunGuarded([&, next = resident.patchesLoaded++] { Mipmaps(target).Load(texture.patches[next]); });
+  return target;
 }
 
-void Renderer::Upload(Texture& texture, Resident& resident) {
+void Renderer::Create(const Texture& texture, Resident& resident) {
+  const bool patched = !texture.patches.empty();
   const size_t fullBytes = sizeof(Pixel) * texture.width * texture.height;
-  const size_t bytes = texture.load ? fullBytes * 4 / 3 : fullBytes;
+  const size_t bytes = patched ? fullBytes * 4 / 3 : fullBytes;
   MakeRoom(bytes);
-  std::shared_ptr<const Bitmap> loaded = texture.load ? texture.load() : nullptr;
+  // Coordinates are fractions, so SDL need not know the size of storage that is about to be replaced.
   resident.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           texture.width, texture.height));
+                                           patched ? 1 : texture.width, patched ? 1 : texture.height));
   if (!resident.texture) throw Error("cannot make a texture: {}", SDL_GetError());
   resident.bytes = bytes;
   SDL_SetTextureBlendMode(resident.texture.get(), PremultipliedBlend());
-  Copy(loaded ? *loaded : texture.canvas, {0, 0, texture.width, texture.height}, resident.texture.get());
-  loaded.reset();
-  if (texture.load) AddSmallerLevels(resident.texture.get());
-}
-
-/// SDL has no mipmaps of its own, and without them an icon drawn at a fifth of its baked size is jagged.
-void Renderer::AddSmallerLevels(SDL_Texture* texture) {
-  if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  if (auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap")) {
-    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
-    generate(GL_TEXTURE_2D);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (patched) {
+    Mipmaps(resident.texture.get()).Allocate(texture.width, texture.height);
+  } else {
+    Copy(texture.canvas, {0, 0, texture.width, texture.height}, resident.texture.get());
   }
-  SDL_GL_UnbindTexture(texture);
 }
 
 void Renderer::MakeRoom(size_t bytes) {

@@ -30,12 +30,12 @@ class Renderer {
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
     size_t bytes;
     unsigned lastFrame;
+    size_t patchesLoaded = 0;
   };
 
   /// Null if its pixels cannot be had, which is reported once.
   SDL_Texture* Fetch(Texture& texture);
-  void Upload(Texture& texture, Resident& resident);
-  void AddSmallerLevels(SDL_Texture* texture);
+  void Create(const Texture& texture, Resident& resident);
   void MakeRoom(size_t bytes);
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;

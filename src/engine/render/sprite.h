@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,10 +9,21 @@
 
 namespace torvane {
 
+struct Bitmap;
 struct Texture;
 
 struct Insets {
   float top = 0, right = 0, bottom = 0, left = 0;
+};
+
+/// Where a sprite's pixels lie, for as long as `life` lasts. See sprite_pages.h.
+struct SpritePlace {
+  Texture* texture = nullptr;
+  /// The texture coordinates of the two corners of the sprite's `ink`.
+  Rect coordinates;
+  std::weak_ptr<Texture> life;
+  /// Set if the sprite has the texture to itself.
+  std::shared_ptr<Texture> own;
 };
 
 /// Lengths are reference pixels from the lower left corner of the picture's frame.
@@ -22,9 +34,12 @@ struct SpriteData {
   Rect ink;
   Vec2 pivot{0};
   Insets slice;
-  std::shared_ptr<Texture> texture;
-  /// The texture coordinates of the two corners of `ink`.
-  Rect coordinates;
+  /// Nothing shows through anywhere in its frame.
+  bool opaque = false;
+  /// The size of what `load` makes, which covers `ink`.
+  glm::ivec2 pixels{0};
+  std::function<Bitmap()> load;
+  mutable SpritePlace place;
   mutable std::shared_ptr<const SpriteData> grey;
 };
 
@@ -56,9 +71,6 @@ class Sprite {
   const SpriteData& Data() const { return *data; }
   /// The same picture without its colours.
   const SpriteData& GreyData() const;
-
-  /// Grey copies that are cut from one page share one decoding of it, until this is called.
-  static void ReleaseGreySource();
 
  private:
   std::shared_ptr<const SpriteData> data;

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_brush.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_pages.h"
 
 namespace torvane {
 namespace {
@@ -105,11 +105,12 @@ void SpriteBrush::Patch(const Rect& source, const Rect& area) {
   }
   if (window) shown = shown.Intersection(*window);
   if (shown.Empty()) return;
-  const Rect coordinates = Mapped(Mapped(shown, area, source), sprite.ink, sprite.coordinates);
+  const SpritePlace& place = PlaceOf(sprite);
+  const Rect coordinates = Mapped(Mapped(shown, area, source), sprite.ink, place.coordinates);
   if (sector) {
     AddSector(shown, coordinates);
   } else {
-    list.Add(*sprite.texture, shown, coordinates, color);
+    list.Add(*place.texture, shown, coordinates, color);
   }
 }
 
@@ -124,7 +125,7 @@ void SpriteBrush::AddSector(const Rect& area, const Rect& coordinates) {
     piece = CutAlong(piece, sector->centre, onward(from));
     piece = CutAlong(piece, sector->centre, -onward(std::min(sector->share, from + 0.5f)));
     for (size_t i = 2; i < piece.size(); ++i) {
-      list.Add(*sprite.texture,
+      list.Add(*PlaceOf(sprite).texture,
                Quad{vertex(piece[0]), vertex(piece[i - 1]), vertex(piece[i]), vertex(piece[i])});
     }
   }

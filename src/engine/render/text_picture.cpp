@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLongestSide = 4096;
-constexpr int kMostPixels = 4 * kPageSide * kPageSide;
+constexpr int kMostPixels = 2 * kPageSide * kPageSide;
 constexpr int kShelfStep = 8;
 
 struct Stamp {

@@ -53,6 +53,16 @@ struct Bitmap {
 
 /// Pixels that quads are drawn from. Only the Renderer turns them into anything on a graphics device.
 struct Texture : std::enable_shared_from_this<Texture> {
+  /// Patches are also drawn from this many halvings of their pixels, and lie on a grid that allows for it.
+  static constexpr int kSmallerLevels = 2;
+  static constexpr int kPatchGrid = 1 << kSmallerLevels;
+
+  /// A picture that is made when its texture is next drawn, and again after the Renderer has let go of it.
+  struct Patch {
+    PixelBox box;
+    std::function<Bitmap()> load;
+  };
+
   /// `bottom` and `top` swap places, because y is up wherever quads are described.
   Rect Coordinates(PixelBox box) const {
     const Vec2 size(width, height);
@@ -61,9 +71,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
 
   int width = 0;
   int height = 0;
-  /// Makes the pixels when they are first drawn, and again after the Renderer has let go of them.
-  std::function<std::shared_ptr<const Bitmap>()> load;
-  /// The pixels of a texture without `load`, and what was painted on them since the Renderer last looked.
+  /// Only ever added to.
+  std::vector<Patch> patches;
+  /// The pixels of a texture without patches, and what was painted on them since the Renderer last looked.
   Bitmap canvas;
   std::vector<PixelBox> painted;
 };

@@ -13,6 +13,8 @@ namespace {
 
 /// Clip, content, row: the rows of a scrolling list are this far below its Clip.
 constexpr int kListRowDepth = 2;
+/// In world units: far less than a pixel.
+constexpr float kRoundingSlack = 0.001f;
 
 class Walk {
  public:
@@ -83,6 +85,14 @@ class Walk {
   std::vector<Run> runs;
 };
 
+bool HidesScreen(const DrawItem& item, const Rect& screen) {
+  if (item.alpha < 1 || !item.graphic->IsOpaque()) return false;
+  const Transform& space = item.node->WorldTransform();
+  if (space.x.y != 0 || space.y.x != 0) return false;
+  const Rect hidden = space.Bounds(item.graphic->Area()).Intersection(item.clip);
+  return hidden.Contains(screen.min + kRoundingSlack) && hidden.Contains(screen.max - kRoundingSlack);
+}
+
 }  // namespace
 
 std::vector<DrawItem> GraphicsInOrder() {
@@ -95,8 +105,16 @@ std::vector<DrawItem> TappablesInOrder() {
 
 void BuildDrawList(DrawList& list) {
   list.Begin(View::Current());
+  const Walk walk(false);
+  // What lies behind a full backdrop is neither loaded nor drawn.
+  const DrawItem* backdrop = nullptr;
+  walk.InOrder([&, screen = View::Current().WorldBounds()](const DrawItem& item) {
+    if (HidesScreen(item, screen)) backdrop = &item;
+  });
   Rect clip;
-  Walk(false).InOrder([&](const DrawItem& item) {
+  walk.InOrder([&](const DrawItem& item) {
+    if (backdrop && backdrop != &item) return;
+    backdrop = nullptr;
     if (item.graphic->Alpha() <= 0) return;
     if (item.clip != clip) list.SetClip(clip = item.clip);
     list.SetSpace(item.node->WorldTransform());

@@ -22,6 +22,8 @@ class Graphic : public Component {
 
   /// In the node's own space.
   virtual Rect Area() const;
+  /// Whether nothing shows through anywhere in its Area.
+  virtual bool IsOpaque() const { return false; }
   /// The list comes set to the node's space, clip and group alpha. Must not change the scene.
   virtual void Draw(DrawList& list) = 0;
 

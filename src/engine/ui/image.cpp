@@ -43,6 +43,11 @@ Rect Image::Area() const {
   return {corner, corner + size};
 }
 
+bool Image::IsOpaque() const {
+  return sprite && sprite.Data().opaque && Alpha() >= 1 && !additive && fill == ImageFill::none &&
+         fit != ImageFit::contain;
+}
+
 void Image::Draw(DrawList& list) {
   Rect area = Area();
   const float amount = fill == ImageFill::none ? 1 : Clamp01(fillAmount);

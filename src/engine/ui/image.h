@@ -33,6 +33,7 @@ class Image : public Graphic {
   void SetAdditive(bool value) { additive = value; }
 
   Rect Area() const override;
+  bool IsOpaque() const override;
   void Draw(DrawList& list) override;
   void Bind(Binder& bind) override;
   void OnBuilt() override;

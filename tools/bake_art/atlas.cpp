@@ -98,9 +98,9 @@ std::string IndexLine(const Cut& cut, size_t offset, size_t length) {
   const Vec2 pivot = piece.pivot.value_or(piece.frame * 0.5f);
   const auto slice = piece.slice.value_or(std::array<float, 4>{});
   return fmt::format("sprite {}  {} {} {} {}  {} {}  {} {} {} {}  {} {}  {} {} {} {}  {}\n", piece.name,
-                     offset, length, cut.width, cut.height, piece.frame.x, piece.frame.y,
-                     corner.x, piece.frame.y - end.y, end.x, piece.frame.y - corner.y, pivot.x,
-                     piece.frame.y - pivot.y, slice[0], slice[1], slice[2], slice[3], IsOpaque(piece));
+                     offset, length, cut.width, cut.height, piece.frame.x, piece.frame.y, corner.x,
+                     piece.frame.y - end.y, end.x, piece.frame.y - corner.y, pivot.x, piece.frame.y - pivot.y,
+                     slice[0], slice[1], slice[2], slice[3], IsOpaque(piece));
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ struct MixerSoundOutput::Device {
     size_t bytes = 0;
     for (const auto& [name, clip] : clips) bytes += bytesOf(clip);
     while (bytes > kMostClipBytes) {
-      const auto oldest = std::ranges::min_element(clips, {}, [](const auto& entry) { return entry.second.lastShot; });
+      const auto oldest =
+          std::ranges::min_element(clips, {}, [](const auto& entry) { return entry.second.lastShot; });
       if (IsPlaying(oldest->second)) return;
       bytes -= bytesOf(oldest->second);
       clips.erase(oldest);

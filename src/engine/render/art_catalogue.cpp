@@ -30,8 +30,8 @@ Bitmap Unpack(const std::string& path, int offset, int length, glm::ivec2 size) 
   return bitmap;
 }
 
-/// sprite NAME, then its offset and length in the file of pixels, its pixel size, size, ink, pivot, slice, and
-/// whether it is opaque.
+/// sprite NAME, then its offset and length in the file of pixels, its pixel size, size, ink, pivot, slice,
+/// and whether it is opaque.
 Sprite ReadSprite(const Line& line, const std::string& pixelFile) {
   const auto whole = [&](int i) { return Parsed<int>(line[i]); };
   const auto real = [&](int i) { return Parsed<float>(line[i]); };

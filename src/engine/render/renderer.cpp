@@ -75,7 +75,8 @@ Bitmap Halved(const Bitmap& source) {
 class Mipmaps {
  public:
   explicit Mipmaps(SDL_Texture* texture) : texture(texture) {
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) throw Error("cannot fill a texture: {}", SDL_GetError());
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+      throw Error("cannot fill a texture: {}", SDL_GetError());
   }
   ~Mipmaps() { SDL_GL_UnbindTexture(texture); }
 
@@ -86,7 +87,8 @@ class Mipmaps {
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
       GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, width >> level,
-                                                         height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+                                                         height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                         nullptr);
     }
   }
 
@@ -95,8 +97,9 @@ class Mipmaps {
     Bitmap bitmap = patch.load();
     for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
       if (level > 0) bitmap = Halved(bitmap);
-      GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, level, patch.box.x >> level,
-          patch.box.y >> level, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+      GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
+          GL_TEXTURE_2D, level, patch.box.x >> level, patch.box.y >> level, bitmap.width, bitmap.height,
+          GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
   }
 

@@ -70,7 +70,8 @@ AppLocal<std::deque<Page>> pages;
 
 void Put(const SpriteData& sprite, const std::shared_ptr<Texture>& texture, glm::ivec2 corner) {
   const glm::ivec2 size = PaddedSize(sprite.pixels);
-  texture->patches.push_back({{corner.x, corner.y, size.x, size.y}, [load = sprite.load] { return Padded(load()); }});
+  texture->patches.push_back(
+      {{corner.x, corner.y, size.x, size.y}, [load = sprite.load] { return Padded(load()); }});
   const PixelBox ink{corner.x + kPadding, corner.y + kPadding, sprite.pixels.x, sprite.pixels.y};
   sprite.place = {texture.get(), texture->Coordinates(ink), texture};
 }
@@ -79,7 +80,8 @@ void PutOnPage(const SpriteData& sprite) {
   const glm::ivec2 size = PaddedSize(sprite.pixels);
   auto corner = pages->empty() ? std::nullopt : pages->back().Reserve(size);
   if (!corner) corner = pages->emplace_back().Reserve(size);
-  while (pages->size() > 1 && FrameNumber() - pages->front().firstFrame > kShortestPageFrames) pages->pop_front();
+  while (pages->size() > 1 && FrameNumber() - pages->front().firstFrame > kShortestPageFrames)
+    pages->pop_front();
   Put(sprite, pages->back().texture, *corner);
 }
 

@@ -66,7 +66,8 @@ Worker ReadWorker(RecordFields& fields) {
 
 std::optional<Worker> Worker::FromFileText(std::string_view text) {
   std::optional<Worker> worker;
-  return ReadRecords(text, 1, [&](RecordFields& fields) { worker = ReadWorker(fields); }) ? worker : std::nullopt;
+  return ReadRecords(text, 1, [&](RecordFields& fields) { worker = ReadWorker(fields); }) ? worker
+                                                                                          : std::nullopt;
 }
 
 std::string Worker::FileText() const {

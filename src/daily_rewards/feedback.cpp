@@ -16,8 +16,7 @@ void ReplayEffect(Node& effect) {
 }
 
 void ShowToolReward(BoosterType tool) {
-  constexpr int kFirstToolNameText = 170;
-  ShowReward(SuccessPictureOf(tool), 1, MainText(kFirstToolNameText + Index(tool)));
+  ShowReward(SuccessPictureOf(tool), 1, ToolName(tool));
 }
 
 }  // namespace torvane

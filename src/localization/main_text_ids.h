@@ -7,6 +7,10 @@ inline constexpr int kFull = 3;
 inline constexpr int kCongratulations = 22;
 inline constexpr int kYouHaveGot = 23;
 inline constexpr int kCoins = 49;
+/// Reads like `kCongratulations` in English, but is translated apart.
+inline constexpr int kPrizeCongratulations = 61;
+inline constexpr int kLife = 68;
 inline constexpr int kLevel = 89;
+inline constexpr int kCardsInARow = 186;
 
 }  // namespace torvane::main_text

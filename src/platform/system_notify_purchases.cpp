@@ -6,6 +6,7 @@
 #include "economy/shops/panel_gold_shop.h"
 #include "economy/shops/products.h"
 #include "engine/core/text.h"
+#include "engine/time/date_time.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
@@ -89,7 +90,7 @@ void SystemNotify::NotifyItemBought(std::string_view text) {
   if (product <= kLastCountedProduct) DataManager::ChangeBuyGoldCount(1);
   GrantGoods(product);
   if (const int hours = UnlimitedLivesHours(product))
-    LivesModel::Instance().AddUnlimitedLivesTime(hours * 3600);
+    LivesModel::Instance().AddUnlimitedLivesTime(hours * kSecondsPerHour);
   OnBought->Raise();
   ExtraCoins::SetHasBoughtExtra(withExtraCoins);
 }

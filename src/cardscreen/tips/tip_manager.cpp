@@ -26,8 +26,8 @@ constexpr float kRaiseTime = 0.5f;
 constexpr float kLowerTime = 0.25f;
 constexpr float kLastRoomForHand = 6;
 constexpr float kArrowToPanel = 4.4f;
-constexpr int kTextMissedCard = 200;
-constexpr int kTextStreak = 203;
+constexpr int kMissedCardText = 200;
+constexpr int kStreakText = 203;
 
 Canvas& GoalCanvas(UI_CardTarget::Slot slot) {
   return *GameUIManager::Instance().cardTarget->slot[slot];
@@ -163,7 +163,7 @@ void TipManager::ExitBlueTip() {
 void TipManager::ShowStreakTip() {
   isShowingStreakTip = true;
   GameManager::Instance().SetCardsTappable(false);
-  ShowCommonTip(kTextStreak, BarCanvas(), {-0.3f, -1.7f, 0}, 180);
+  ShowCommonTip(kStreakText, BarCanvas(), {-0.3f, -1.7f, 0}, 180);
   transformUndoSkeletonParent->SetActive(false);
 }
 
@@ -174,7 +174,7 @@ void TipManager::HideStreakTip() {
 }
 
 void TipManager::ShowUndoTip() {
-  ShowCommonTip(kTextMissedCard, UndoCanvas(), {0, 2.5f, 0}, 0);
+  ShowCommonTip(kMissedCardText, UndoCanvas(), {0, 2.5f, 0}, 0);
 }
 
 void TipManager::HideUndoTip() {

@@ -6,13 +6,13 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
+#include "localization/main_text_ids.h"
 #include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kTextCollect = 47;
-constexpr int kTextCardsInARow = 186;
+constexpr int kCollectText = 47;
 constexpr float kImpatientSpeed = 5;
 
 }  // namespace
@@ -46,8 +46,8 @@ void StartTip::ShowLanguage() {
 }
 
 std::string StartTip::RunTargetText() {
-  return MainText(kTextCollect) + " " + std::to_string(GameManager::Instance().targetCombo) + " " +
-         MainText(kTextCardsInARow);
+  return MainText(kCollectText) + " " + std::to_string(GameManager::Instance().targetCombo) + " " +
+         MainText(main_text::kCardsInARow);
 }
 
 void StartTip::OnAnimationFinish() {

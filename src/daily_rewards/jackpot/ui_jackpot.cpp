@@ -22,11 +22,9 @@
 namespace torvane {
 namespace {
 
-constexpr int kCongratulationsText = 61;
 constexpr int kFreeDropText = 65;
 constexpr int kBoosterText = 66;
 constexpr int kActiveBoostersText = 67;
-constexpr int kLifeText = 68;
 
 constexpr int kJackpotSlot = 5;
 constexpr float kWindUpTime = 0.5f;
@@ -51,7 +49,7 @@ BonusType LabelOfSlot(int slot) {
 }
 
 void Announce(UISuccessfullType picture, int leadText, int count, int itemText) {
-  ShowSuccess(picture, MainText(kCongratulationsText),
+  ShowSuccess(picture, MainText(main_text::kPrizeCongratulations),
               fmt::format("{} {} {}", MainText(leadText), count, MainText(itemText)));
 }
 
@@ -73,7 +71,7 @@ void Pay(BonusType slot) {
     case BonusType::Uncommon:
     case BonusType::Uncommon2:
       LivesModel::Instance().SetBonusLives(LivesModel::Instance().BonusLives() + count);
-      return report("lives", UISuccessfullType::Lives, kLifeText);
+      return report("lives", UISuccessfullType::Lives, main_text::kLife);
     case BonusType::Rare: {
       const auto tool = static_cast<BoosterType>(
           RandomRange(Index(BoosterType::AllFaceUp), Index(BoosterType::RemoveBarrier) + 1));

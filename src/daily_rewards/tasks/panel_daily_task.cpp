@@ -10,13 +10,13 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/widgets/button_state.h"
+#include "localization/main_text_ids.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
 namespace {
 
 constexpr int kTaskCoins = 10;
-constexpr int kCardsInARowText = 186;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void PanelDailyTask::Bind(Binder& bind) {
 
 void PanelDailyTask::OnEnter() {
   PanelBase::OnEnter();
-  textLongRun->SetText(fmt::format("{} {}", kLongRunTask.target, MainText(kCardsInARowText)));
+  textLongRun->SetText(fmt::format("{} {}", kLongRunTask.target, MainText(main_text::kCardsInARow)));
   ShowTask();
 }
 

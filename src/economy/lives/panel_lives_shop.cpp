@@ -5,12 +5,14 @@
 #include "economy/lives/lives_model.h"
 #include "economy/rewards/panel_bonus_get.h"
 #include "engine/scene/binder.h"
+#include "engine/time/date_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/utility.h"
 #include "frame/widgets/button_state.h"
+#include "localization/main_text_ids.h"
 #include "platform/system_porting.h"
 #include "platform/video/rewarded_video.h"
 
@@ -20,12 +22,11 @@ namespace {
 constexpr int kRefillPrice = 99;
 constexpr int kMaxAddPrice = 199;
 constexpr int kUnlimitedPrice = 299;
-constexpr int kUnlimitedSeconds = 86400;
+constexpr int kUnlimitedSeconds = kSecondsPerDay;
 
 constexpr int kNextLifeText = 4;
 constexpr int kUnlimitedEndsText = 5;
 constexpr int kFullText = 6;
-constexpr int kCongratulationsText = 61;
 constexpr int kMaxRaisedText = 62;
 constexpr int kLeftText = 70;
 constexpr int kUseText = 71;
@@ -119,7 +120,7 @@ void PanelLivesShop::ButAddMaxStrength() {
   if (Lives().MaxLives() >= LivesModel::maxLivesLimited || !SpendCoinsOrOpenShop(kMaxAddPrice)) return;
   Lives().AddMaxLives();
   RefreshContent();
-  ShowSuccess(UISuccessfullType::Lives, MainText(kCongratulationsText), MainText(kMaxRaisedText));
+  ShowSuccess(UISuccessfullType::Lives, MainText(main_text::kPrizeCongratulations), MainText(kMaxRaisedText));
 }
 
 void PanelLivesShop::BuyUnLimitLife() {
@@ -134,7 +135,7 @@ void PanelLivesShop::OnButtonJackpotTaped() {
   Lives().SetBonusLives(Lives().BonusLives() - 1);
   Lives().AddLives(1);
   RefreshContent();
-  ShowSuccess(UISuccessfullType::Lives, MainText(kCongratulationsText), MainText(kLifeAddedText));
+  ShowSuccess(UISuccessfullType::Lives, MainText(main_text::kPrizeCongratulations), MainText(kLifeAddedText));
 }
 
 void PanelLivesShop::Video() {

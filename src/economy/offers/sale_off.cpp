@@ -1,6 +1,7 @@
 #include "economy/offers/sale_off.h"
 
 #include "engine/scene/binder.h"
+#include "engine/time/date_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/state/saved_keys.h"
@@ -18,17 +19,18 @@ const SavedInt kSecond("SaleTimerSecond");
 const SavedInt kArmed("ResetSaleOffInLevel");
 
 constexpr int kArmingLevels[] = {30, 50};
-constexpr int kSaleSeconds = 2 * 3600;
+constexpr int kSaleSeconds = 2 * kSecondsPerHour;
 
 int SecondsLeft() {
-  const auto total = std::int64_t{kHour.Get()} * 3600 + std::int64_t{kMinute.Get()} * 60 + kSecond.Get();
+  const auto total = std::int64_t{kHour.Get()} * kSecondsPerHour +
+                     std::int64_t{kMinute.Get()} * kSecondsPerMinute + kSecond.Get();
   return static_cast<int>(std::clamp<std::int64_t>(total, 0, kSaleSeconds));
 }
 
 void SetSecondsLeft(int seconds) {
-  kHour.Set(seconds / 3600);
-  kMinute.Set(seconds % 3600 / 60);
-  kSecond.Set(seconds % 60);
+  kHour.Set(seconds / kSecondsPerHour);
+  kMinute.Set(seconds % kSecondsPerHour / kSecondsPerMinute);
+  kSecond.Set(seconds % kSecondsPerMinute);
 }
 
 void ArmIfDue() {

@@ -15,7 +15,6 @@ namespace {
 constexpr int kPowerUpsText = 18;
 constexpr int kOfferText = 53;
 constexpr int kSweetGiftText = 56;
-constexpr int kLifeText = 68;
 constexpr int kFirstBundleText = 146;
 constexpr int kPiggyBankText = 155;
 
@@ -41,7 +40,7 @@ std::string ProductName(int product) {
     case kProductSweetGift: return MainText(kSweetGiftText);
     case kProductProgressPack: return offer(MainText(kPowerUpsText));
     case kProductFireworkPack: return offer(ToolName(BoosterType::Fireworks));
-    case kProductLivesBundle: return offer(MainText(kLifeText));
+    case kProductLivesBundle: return offer(MainText(main_text::kLife));
     case kProductSeasonGift1:
     case kProductSeasonGift2:
       return fmt::format("{} {}", Phrase("season_gift"), product - kProductSeasonGift1 + 1);

@@ -18,9 +18,9 @@ const SavedInt kSickleReady("guide_use_sickle_ready");
 const SavedInt kSickleUsed("guide_use_sickle");
 const SavedInt kShovelUsed("guide_use_shovel");
 
-constexpr int kTextWelcome = 1;
-constexpr int kTextSickle = 3;
-constexpr int kTextShovel = 4;
+constexpr int kWelcomeText = 1;
+constexpr int kSickleText = 3;
+constexpr int kShovelText = 4;
 constexpr float kSlideSeconds = 0.33f;
 
 /// Null until the lands are made.
@@ -49,15 +49,15 @@ void FarmGuide::CheckGuide() {
 }
 
 void FarmGuide::ShowFirstOpen() {
-  if (Canvas* land = FirstLand()) ShowStep(kTextWelcome, *land, 60, 100).Eased(Ease::OutBack);
+  if (Canvas* land = FirstLand()) ShowStep(kWelcomeText, *land, 60, 100).Eased(Ease::OutBack);
 }
 
 void FarmGuide::ShowUseSickle() {
-  ShowStep(kTextSickle, *transformUseSickle, 100, -20);
+  ShowStep(kSickleText, *transformUseSickle, 100, -20);
 }
 
 void FarmGuide::ShowUseShove() {
-  ShowStep(kTextShovel, *transformUseShovel, 100, -20);
+  ShowStep(kShovelText, *transformUseShovel, 100, -20);
 }
 
 Tween FarmGuide::ShowStep(int textId, Canvas& control, float fingerY, float panelY) {

@@ -26,7 +26,7 @@ constexpr float kSweepSecondsPerLand = 0.25f;
 constexpr float kLongestSweep = 2;
 constexpr float kSickleFade = 0.5f;
 constexpr int kStepsButtonLevel = IdleFarmItem::openLevel + 6;
-constexpr int kTextMax = 27;
+constexpr int kMaxText = 27;
 
 /// A rise swells the control first and shows the number afterwards.
 template <class Control>
@@ -153,7 +153,7 @@ void UpgradeTimes::RefreshContent() {
             ShovelItemModel::Instance().IsChecked());
   const UpgradeSteps steps = UpgradeTimesModel::Instance().Steps();
   if (steps == UpgradeSteps::UpgradeMax) {
-    textSteps->SetText(LangIF::GetLanguageStringById(kTextMax));
+    textSteps->SetText(LangIF::GetLanguageStringById(kMaxText));
   } else {
     textSteps->SetText(steps == UpgradeSteps::Upgrade10 ? "10x" : "1x");
   }

@@ -19,8 +19,8 @@
 namespace torvane {
 namespace {
 
-constexpr int kTextNotEnoughSeeds = 6;
-constexpr int kTextNotEnoughCards = 7;
+constexpr int kNotEnoughSeedsText = 6;
+constexpr int kNotEnoughCardsText = 7;
 /// The length of the crops' "create" animation.
 constexpr float kSproutSeconds = 0.633f;
 
@@ -196,9 +196,9 @@ void FarmLand::OnButtonOpenTaped() {
   auto& farm = IdleFarmModel::Instance();
   const BigNum price(model.GetOpenCashString(index));
   if (cards.Count() < model.GetOpenPick(index))
-    return ShowTip(LangIF::GetLanguageStringById(kTextNotEnoughCards));
+    return ShowTip(LangIF::GetLanguageStringById(kNotEnoughCardsText));
   // The balance's own test, which the payment below makes too: a land is never opened unpaid.
-  if (!(farm.GetCurrentCash() >= price)) return ShowTip(LangIF::GetLanguageStringById(kTextNotEnoughSeeds));
+  if (!(farm.GetCurrentCash() >= price)) return ShowTip(LangIF::GetLanguageStringById(kNotEnoughSeedsText));
 
   cards.SetCount(cards.Count() - model.GetOpenPick(index));
   farm.SpendCurrentCash(price);

@@ -16,7 +16,7 @@
 namespace torvane {
 namespace {
 
-constexpr int kTextMaxLevel = 5;
+constexpr int kMaxLevelText = 5;
 constexpr int kLastLevel = FarmLandModel::kLastLevel;
 
 }  // namespace
@@ -69,7 +69,7 @@ void FarmLand::OnButtonUpgradeTaped() {
   const int steps = ParseNumber<int>(textUpgradeShovelNeeded->Text()).value();
   const BigNum shownCost(textUpgradeSeedNeeded->Text());
   if (!(farm.GetCurrentCash() >= shownCost)) return OpenPanel(UIPanelType::UINoSeeds);
-  if (level >= kLastLevel) return ShowTip(LangIF::GetLanguageStringById(kTextMaxLevel));
+  if (level >= kLastLevel) return ShowTip(LangIF::GetLanguageStringById(kMaxLevelText));
   const bool max = UpgradeTimesModel::Instance().Steps() == UpgradeSteps::UpgradeMax;
   if (!farm.SpendCurrentCash(max ? shownCost : GetStepsCash(steps))) return;
 

@@ -15,8 +15,8 @@ namespace torvane {
 
 namespace {
 
-constexpr int kTextReachLevel = 100;
-constexpr int kTextToOpen = 101;
+constexpr int kReachLevelText = 100;
+constexpr int kToOpenText = 101;
 
 std::string WithTargetLevel(int textId) {
   return MainText(textId) + " " + std::to_string(LevelChestModel::TargetLevel());
@@ -63,7 +63,7 @@ void UILevelChestInfo::Bind(Binder& bind) {
 
 void UILevelChestInfo::OnEnter() {
   UIBasePanel::OnEnter();
-  textContent->SetText(WithTargetLevel(kTextReachLevel) + " " + MainText(kTextToOpen));
+  textContent->SetText(WithTargetLevel(kReachLevelText) + " " + MainText(kToOpenText));
   MultiLanguage::SetFont(*textContent);
 }
 

@@ -13,8 +13,8 @@ namespace torvane {
 
 namespace {
 
-constexpr int kTextStarChest = 84;
-constexpr int kTextLevelChest = 87;
+constexpr int kStarChestText = 84;
+constexpr int kLevelChestText = 87;
 constexpr float kButtonTime = 0.3f;
 constexpr float kChestScale = 0.8f;
 
@@ -55,7 +55,7 @@ void UIChestOpen::OnEnter() {
   purpleChestSA->SetActive(isStarChest);
   blueChestSA->SetActive(!isStarChest);
   chest = isStarChest ? purpleChestSA : blueChestSA;
-  textTitle->SetText(MainText(isStarChest ? kTextStarChest : kTextLevelChest));
+  textTitle->SetText(MainText(isStarChest ? kStarChestText : kLevelChestText));
   for (size_t card = 0; card < claim->rewards.size(); ++card) {
     animatorCards.at(card)->SetActive(false);
     gameItems.at(card)->SetItem(claim->rewards[card].item);

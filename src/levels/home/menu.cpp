@@ -36,9 +36,9 @@ namespace {
 
 const SavedInt kHasShownWelcome("has_show_welcome");
 
-constexpr int kTextFarm = 15;
-constexpr int kTextMoreLevelsComing = 90;
-constexpr int kTextUnlock = 139;
+constexpr int kFarmText = 15;
+constexpr int kMoreLevelsComingText = 90;
+constexpr int kUnlockText = 139;
 
 /// Up to here Play leads straight to the card table, without the level-start panel.
 constexpr int kLastDirectLevel = 7;
@@ -118,7 +118,7 @@ void Menu::DoNextAction() {
   if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && saved::kFarmAnnounced.Get() == 0) {
     // It goes by itself, so it must not wait behind the title.
     ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
-                MainText(kTextFarm) + " " + MainText(kTextUnlock));
+                MainText(kFarmText) + " " + MainText(kUnlockText));
     saved::kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();
   } else if (OpenDuePopUp()) {
@@ -165,7 +165,7 @@ void Menu::TryGotoGameScene() {
   if (!LivesModel::Instance().CanPlay()) {
     EnterPanel(PanelType::LivesShop);
   } else if (levels.OpenLevelsCount() > LevelDataManager::levelIndexMax) {
-    ShowTip(MainText(kTextMoreLevelsComing));
+    ShowTip(MainText(kMoreLevelsComingText));
   } else if (levels.OpenLevelsCount() > kLastDirectLevel) {
     EnterPanel(PanelType::UIPlayGoal);
   } else {

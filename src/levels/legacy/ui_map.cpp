@@ -36,7 +36,7 @@ constexpr float kLeapDivisor = 1.5f;
 constexpr float kAvatarHeight = 500;
 constexpr float kAdvanceDelay = 1;
 constexpr int kChickenLevel = 10;
-constexpr int kTextChicken = 40;
+constexpr int kChickenText = 40;
 
 bool IsTaskDone() {
   const TaskList tasks = TaskList::Load();
@@ -49,7 +49,7 @@ void OpenPanelBeforeNextLevel() {
   ItemRateModel& rating = ItemRateModel::Instance();
   const int openLevels = levels.OpenLevelsCount();
   if (openLevels >= kChickenLevel && saved::kFarmAnnounced.Get() == 0) {
-    ShowReward(UISuccessfullType::Chicken, 1, MainText(kTextChicken));
+    ShowReward(UISuccessfullType::Chicken, 1, MainText(kChickenText));
     saved::kFarmAnnounced.SetFlag();
     levels.actionOpenLevelChanged.Raise();
   } else if (rating.ShouldRateUIPopUp(openLevels)) {

@@ -18,8 +18,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 48;
-/// About twenty seconds of decoded effects.
-constexpr size_t kMostClipBytes = 7 << 20;
+/// About fifteen seconds of decoded effects.
+constexpr size_t kMostClipBytes = 5 << 20;
 
 std::span<float> AsSamples(Uint8* bytes, std::size_t length) {
   return {reinterpret_cast<float*>(bytes), length / sizeof(float)};

@@ -8,7 +8,7 @@
 namespace torvane {
 namespace {
 
-constexpr size_t kMostCachedBytes = 4 << 20;
+constexpr size_t kMostCachedBytes = 2 << 20;
 
 GlyphMask Rasterise(const TextBlock::Glyph& glyph, float fontSize, float stroke, int phase) {
   const double scale = fontSize / TextBlock::kShapingSize;

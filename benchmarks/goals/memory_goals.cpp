@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/time/frame_time.h"
 #include "frame/panels/panel_base.h"
 #include "frame/panels/ui_base_panel.h"
@@ -28,6 +29,12 @@ double BareWindowMegabytes() {
   return ResidentMegabytes(bare.Id());
 }
 
+int ObjectsIn(const Node& node) {
+  int count = 1 + static_cast<int>(node.Components().size());
+  for (const Node* child : node.Children()) count += ObjectsIn(*child);
+  return count;
+}
+
 /// What the game holds between two levels.
 struct Holdings {
   explicit Holdings(Session& session) {
@@ -36,9 +43,14 @@ struct Holdings {
     session.platform.calls = std::vector<PlatformCall>();
     const auto heap = mallinfo2();
     megabytes = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    const Node& pool = *Scene::Current().Root().FindBelow("LooseCards");
+    objects = Object::LiveCount() - ObjectsIn(pool);
+    pooled = pool.Children().size();
   }
 
-  int objects = Object::LiveCount();
+  /// Apart from the table's pool of cards and dust, which grows to what the largest level needs.
+  int objects;
+  size_t pooled;
   double megabytes;
 };
 
@@ -99,7 +111,8 @@ void MeasureGrowth() {
                      level));
     const Holdings& now = holdings.emplace_back(session);
     if ((level - kFirstLevel) % kLevelsBetweenRemarks == 0)
-      course += fmt::format("{}: {}, {:.1f} MB  ", level, now.objects, now.megabytes);
+      course += fmt::format("\n      level {}: {} objects, {} pooled, {:.1f} MB", level, now.objects,
+                            now.pooled, now.megabytes);
   }
   const double played = FrameNumber() * Session::kFrameTime * 1e3;
   const double spent = ThreadMilliseconds() - start;
@@ -110,7 +123,7 @@ void MeasureGrowth() {
          100.0 * (holdings.back().objects - middle.objects) / middle.objects, "%", Bound::AtMost, 2);
   Report("levels 50 to 500: heap gained in the second half", holdings.back().megabytes - middle.megabytes,
          "MB", Bound::AtMost, 1);
-  Remark(course);
+  Remark("the first half fills the caches; the card pool is counted apart:" + course);
   Report("simulation without drawing, over those levels", played / spent, "times", Bound::AtLeast, 200);
 }
 

@@ -181,9 +181,6 @@ int Run(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
-  } catch (const Error& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
   }
   return 0;
 }
@@ -192,5 +189,10 @@ int Run(int argc, char** argv) {
 }  // namespace torvane
 
 int main(int argc, char** argv) {
-  return torvane::Run(argc, argv);
+  try {
+    return torvane::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
 }

@@ -168,7 +168,7 @@ void Position::Take(int card, bool byEffect) {
   for (const int lower : board->beneath[card] & onTable) {
     if (!board->above[lower].Meets(onTable)) uncovered.Add(lower);
   }
-  open = values[card];
+  open = values[card];  // NOLINT(bugprone-signed-char-misuse): a small number, not a character.
   SetRun(run + 1);
   kelp = KelpAfter(kelp, -1, board->kelpMax);
   done.blue += code.blue;

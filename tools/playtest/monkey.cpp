@@ -58,8 +58,9 @@ class Monkey {
     for (const ReachableButton& button : ReachableButtons()) buttons.push_back(button.pixel);
     for (const Aid& aid : Aids()) std::ranges::copy(aid.targets(), std::back_inserter(others));
     if (!buttons.empty() || !others.empty()) lastChoice = RunTime();
-    // The Back key is pressed often enough meanwhile to have led somewhere, if it could.
-    if (RunTime() - lastChoice > kSoftLockTime) {
+    // A Back key that does something counts, but not for ever: it can always open and close the settings.
+    if (RunTime() - std::max(lastChoice, lastBack) > kSoftLockTime ||
+        RunTime() - lastChoice > 3 * kSoftLockTime) {
       throw Error("soft-lock at {:.0f} s with panels {}", RunTime(), RunCommand(session, "print panels"));
     }
   }
@@ -73,7 +74,7 @@ class Monkey {
     const int roll = random.Range(0, 100);
     // Now and then it only watches, so that sequences also get to run to their end undisturbed.
     if (random.Range(0, 400) == 0) return Watch();
-    if (roll < 3 || RunTime() - lastChoice > kSoftLockTime * 0.7) return session.PressBack();
+    if (roll < 3 || RunTime() - std::max(lastChoice, lastBack) > kSoftLockTime / 2) return PressBack();
     if (roll < 5) return AnswerAsPlatform();
     const Vec2 target = Target();
     if (roll < 11) {
@@ -82,6 +83,12 @@ class Monkey {
     }
     session.Tap(target);
     if (roll < 23) session.Tap(target);
+  }
+
+  void PressBack() {
+    const std::string before = RunCommand(session, "print panels");
+    session.PressBack();
+    if (RunCommand(session, "print panels") != before) lastBack = RunTime();
   }
 
   void Watch() {
@@ -106,6 +113,7 @@ class Monkey {
   std::vector<Vec2> buttons;
   std::vector<Vec2> others;
   double lastChoice = RunTime();
+  double lastBack = 0;
 };
 
 void RunMonkey(Session& session, const Arguments& arguments) {

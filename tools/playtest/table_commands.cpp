@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 
+#include "cardscreen/game_ui_manager.h"
+#include "cardscreen/hud/ui_tool_in_play.h"
 #include "cardscreen/tips/tip_manager.h"
 #include "cardtable/card/card.h"
 #include "cardtable/game_manager.h"
@@ -190,16 +192,16 @@ void CheckPiles() {
   }
 }
 
-/// The pause button alone would hide a table that has stopped answering.
+/// The pause button alone would hide a table that has stopped answering, with no panel or tip to explain it.
 void CheckTableAnswers() {
   constexpr double kLongestSequence = 30;
   static AppLocal<double> lastAnswered;
-  const GameManager& table = GameManager::Instance();
-  if (*SceneMngr::currentScene != CurrentScene::Game || SceneMngr::Instance().IsSwitching() ||
-      table.AcceptsTaps() || TipManager::Instance().objUndo->ActiveSelf()) {
+  const bool atTable = *SceneMngr::currentScene == CurrentScene::Game && !SceneMngr::Instance().IsSwitching();
+  if (!atTable || GameManager::Instance().AcceptsTaps() || PanelManager::Instance().Top() ||
+      UIManager::Instance().Top() || TipManager::Instance().objUndo->ActiveSelf() ||
+      GameUIManager::Instance().toolInPlay->ShowsArrow()) {
     lastAnswered = RunTime();
   }
-  if (AnyPanelOpen()) lastAnswered = RunTime();
   if (RunTime() - lastAnswered > kLongestSequence)
     throw Error("the table takes no taps at {:.0f} s", RunTime());
 }

@@ -122,6 +122,10 @@ void UI_ToolInPlay::ShowArrow(bool show, int index) {
   tipArrow->SetActive(show);
 }
 
+bool UI_ToolInPlay::ShowsArrow() const {
+  return tipArrow->ActiveSelf();
+}
+
 void UI_ToolInPlay::UnLockTool() {
   for (const BoosterType tool : kMainTools) {
     if (LevelDataManager::Instance().CurrentLevel() < DataManager::toolUnlockLevel[Index(tool)]) continue;

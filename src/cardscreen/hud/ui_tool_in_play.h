@@ -24,6 +24,7 @@ class UI_ToolInPlay : public Component {
   void UseTool(int index);
   /// Dims the table and points at a slot.
   void ShowArrow(bool show, int index);
+  bool ShowsArrow() const;
   /// Offers the first tool that has come due, if any.
   void UnLockTool();
 

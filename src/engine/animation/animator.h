@@ -27,7 +27,6 @@ class Animator final : public Component, Animated {
   void SetInteger(std::string_view parameter, int value);
   int Integer() const { return integer; }
   void SetSpeed(float value) { speed = value; }
-  float Speed() const { return speed; }
   /// Whether that is the current clip, playing or finished.
   bool IsInState(std::string_view clipName) const;
 

@@ -12,8 +12,6 @@ namespace torvane {
 class Particles final : public Graphic, Animated {
  public:
   void Restart();
-  /// Lets the living ones finish.
-  void StopEmitting() { emitting = false; }
   int LivingCount() const { return static_cast<int>(living.size()); }
 
   void Bind(Binder& bind) override;

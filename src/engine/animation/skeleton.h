@@ -33,7 +33,6 @@ class Skeleton final : public Graphic, Animated {
   float LengthOf(std::string_view animation) const { return Need(animation).length; }
 
   void SetTimeScale(float value) { timeScale = value; }
-  float TimeScale() const { return timeScale; }
 
   void Bind(Binder& bind) override;
   void OnBuilt() override;

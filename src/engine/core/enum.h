@@ -10,12 +10,12 @@
 ///     TORVANE_ENUM(Suit, Club, Heart, Wild = 100);
 ///
 /// Members may be given plain decimal values.
-#define TORVANE_ENUM(Name, ...)                                             \
-  enum class Name { __VA_ARGS__ };                                          \
-  [[maybe_unused]] inline const ::torvane::EnumInfo& DescribeEnum(Name) {   \
-    static const ::torvane::EnumInfo info(#Name, #__VA_ARGS__);             \
-    return info;                                                            \
-  }                                                                         \
+#define TORVANE_ENUM(Name, ...)                                           \
+  enum class Name { __VA_ARGS__ };                                        \
+  [[maybe_unused]] inline const ::torvane::EnumInfo& DescribeEnum(Name) { \
+    static const ::torvane::EnumInfo info(#Name, #__VA_ARGS__);           \
+    return info;                                                          \
+  }                                                                       \
   static_assert(true)
 
 namespace torvane {
@@ -41,7 +41,9 @@ class EnumInfo {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { DescribeEnum(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  DescribeEnum(e);
+};
 
 template <class E>
 requires std::is_enum_v<E>

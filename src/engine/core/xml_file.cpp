@@ -10,7 +10,8 @@ XmlFile::XmlFile(std::string name, std::string_view text) : name(std::move(name)
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') lineEnds.push_back(static_cast<std::ptrdiff_t>(i));
   }
-  const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  const auto result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw Error("{}: {}", Where(result.offset), result.description());
 }
 

@@ -83,7 +83,7 @@ class TextAtlas {
     for (auto [entry, end] = pictures.equal_range(block.serial); entry != end; ++entry) {
       if (entry->second.paint == paint) return entry->second.picture;
     }
-    const TextPicture picture = Draw(block, paint);
+    TextPicture picture = Draw(block, paint);
     pictures.insert({block.serial, {paint, picture}});
     return picture;
   }

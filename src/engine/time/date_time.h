@@ -21,8 +21,6 @@ class TimeSpan {
 
   constexpr std::int64_t Ticks() const { return ticks; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  constexpr double TotalMinutes() const { return TotalSeconds() / kSecondsPerMinute; }
-  constexpr double TotalHours() const { return TotalSeconds() / kSecondsPerHour; }
   constexpr double TotalDays() const { return TotalSeconds() / kSecondsPerDay; }
   /// Truncated toward zero, and held within the range of an int.
   int WholeSeconds() const;

@@ -28,8 +28,6 @@ class Group : public Component {
  public:
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = value; }
-  bool BlocksTaps() const { return blocksTaps; }
-  void SetBlocksTaps(bool value) { blocksTaps = value; }
   /// While it is not, taps still stop here but no button or scroll view within reacts.
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }

@@ -26,11 +26,8 @@ class Image : public Graphic {
 
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { fillAmount = Clamp01(value); }
-  void SetFill(ImageFill value) { fill = value; }
-  void SetFit(ImageFit value) { fit = value; }
   bool Grey() const { return grey; }
   void SetGrey(bool value) { grey = value; }
-  void SetAdditive(bool value) { additive = value; }
 
   Rect Area() const override;
   bool IsOpaque() const override;

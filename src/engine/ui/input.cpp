@@ -37,10 +37,9 @@ const Touch* Input::Primary() const {
 }
 
 void Input::Step() {
-  if (WentUp()) hasPrimary = pressedInterface = false;
+  if (WentUp()) hasPrimary = false;
   std::erase_if(touches, [](const Touch& touch) { return touch.ended; });
   for (Touch& touch : touches) touch = {touch.id, touch.position, touch.start};
-  wheel = 0;
   back = false;
   while (!events.empty() && Apply(events.front())) events.pop_front();
   if (modal && std::exchange(back, false)) RunGuarded(modalBack);
@@ -58,8 +57,7 @@ void Input::Step() {
 bool Input::Apply(const Event& event) {
   if (event.kind == Event::Back) return !std::exchange(back, true);
   if (event.kind == Event::Wheel) {
-    wheel = event.notches;
-    RunGuarded([&] { Scroll(event.pixel); });
+    RunGuarded([&] { Scroll(event.pixel, event.notches); });
     return true;
   }
   const auto touch = std::ranges::find(touches, event.id, &Touch::id);
@@ -81,7 +79,6 @@ bool Input::Apply(const Event& event) {
 
 void Input::Press() {
   const Node* node = NodeUnderPointer(PointerWorld());
-  pressedInterface = node != nullptr;
   dragging = false;
   pressed = interfaceEnabled || modal ? TargetOf(node) : nullptr;
   draggable = interfaceEnabled ? DragTargetOf(node) : nullptr;
@@ -108,10 +105,10 @@ void Input::Release() {
                     TargetOf(NodeUnderPointer(PointerWorld())) == target.Get());
 }
 
-void Input::Scroll(Vec2 pixel) {
+void Input::Scroll(Vec2 pixel, float notches) {
   if (!interfaceEnabled) return;
   if (PointerTarget* target = DragTargetOf(NodeUnderPointer(View::Current().ToWorld(pixel))))
-    target->OnWheel(wheel);
+    target->OnWheel(notches);
 }
 
 }  // namespace torvane

@@ -40,13 +40,9 @@ class Input {
   bool WentDown() const { return !modal && Primary() && Primary()->began; }
   bool IsDown() const { return !modal && Primary() && !Primary()->ended; }
   bool WentUp() const { return Primary() && Primary()->ended; }
-  Vec2 PointerPixels() const { return pointer; }
   Vec2 PointerWorld() const;
   const std::vector<Touch>& Touches() const { return touches; }
-  float WheelNotches() const { return wheel; }
   bool BackWentDown() const { return back; }
-  /// Whether the current press began on something that catches taps.
-  bool PressedInterface() const { return pressedInterface; }
 
   /// The one switch for all buttons and scroll views.
   void SetInterfaceEnabled(bool value) { interfaceEnabled = value; }
@@ -76,17 +72,15 @@ class Input {
   void Press();
   void Drag(const Touch& touch);
   void Release();
-  void Scroll(Vec2 pixel);
+  void Scroll(Vec2 pixel, float notches);
 
   std::deque<Event> events;
   std::vector<Touch> touches;
   int primaryId = 0;
   bool hasPrimary = false;
   Vec2 pointer{0};
-  float wheel = 0;
   bool back = false;
   bool interfaceEnabled = true;
-  bool pressedInterface = false;
   Ref<Object> modal;
   std::function<void()> modalBack;
   Ref<PointerTarget> pressed;

@@ -109,11 +109,6 @@ const TextBlock& Label::Block() {
   return *block;
 }
 
-Vec2 Label::PreferredSize(float width) const {
-  const auto free = TextBlock::For(RequestFor({width, 0}));
-  return free->size + OutlineWidth(free->fontSize);
-}
-
 Rect Label::TextArea() {
   const TextBlock& text = Block();
   const Rect area = Area();

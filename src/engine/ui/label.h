@@ -30,7 +30,6 @@ class Label : public Graphic {
 
   const std::string& Font() const { return request.family; }
   void SetFont(std::string_view family);
-  float FontSize() const { return request.fontSize; }
   void SetFontSize(float size);
   /// A clear colour means no outline.
   void SetOutline(Color value) { outline = value; }
@@ -43,8 +42,6 @@ class Label : public Graphic {
   int MissingGlyphs() { return Block().missingGlyphs; }
   /// The font size after shrinking.
   float ShownFontSize() { return Block().fontSize; }
-  /// What the text takes at its full font size, wrapped at `width` unless that is 0.
-  Vec2 PreferredSize(float width = 0) const;
   /// Where the text is, in the node's own space.
   Rect TextArea();
 

@@ -60,10 +60,6 @@ void ScrollView::SetOffset(float offset) {
   MoveTo(offset - Overshoot(offset));
 }
 
-void ScrollView::CentreOn(const Node& item) {
-  SetOffset(Offset() + Along(GetNode().LocalRect().Centre() - Vec2(GetNode().ToLocal(item.WorldPosition()))));
-}
-
 void ScrollView::OnDragBegin(Vec2 point) {
   dragging = true;
   StopMovement();

@@ -18,10 +18,7 @@ class ScrollView : public PointerTarget {
   float Range() const;
   /// Clamps, and ends any gliding.
   void SetOffset(float offset);
-  /// Brings that node of the content as near to the middle as the ends allow.
-  void CentreOn(const Node& item);
   void StopMovement() { velocity = 0; }
-  bool IsDragging() const { return dragging; }
 
   void Bind(Binder& bind) override;
   void OnDisable() override;

@@ -21,7 +21,6 @@ class Sorting {
   void SetLayer(SortingLayer value) { layer = value; }
   int Order() const { return order.value_or(0); }
   void SetOrder(int value) { order = value; }
-  void InheritSorting() { *this = {}; }
 
  protected:
   void BindSorting(Binder& bind);

@@ -19,7 +19,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 48;
 /// About fifteen seconds of decoded effects.
-constexpr size_t kMostClipBytes = 5 << 20;
+constexpr size_t kMostClipBytes = 3 << 20;
 
 std::span<float> AsSamples(Uint8* bytes, std::size_t length) {
   return {reinterpret_cast<float*>(bytes), length / sizeof(float)};

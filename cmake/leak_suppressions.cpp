@@ -1,7 +1,11 @@
 // Linked into every program of the sanitize build. These libraries keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-  // The graphics driver has been unloaded by then, and so has no name.
-  return "leak:libfontconfig\nleak:<unknown module>\n";
+  return "leak:libfontconfig\nleak:_dri.so\n";
+}
+
+// The graphics driver stays loaded, or its caches would lose both their name and their owner.
+extern "C" int dlclose(void*) {
+  return 0;
 }
 
 extern "C" const char* __lsan_default_options() {

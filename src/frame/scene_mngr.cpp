@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "frame/legacy/scene_manager.h"
 #include "frame/mascot/avatar.h"
+#include "frame/panels/panel_base.h"
+#include "frame/panels/panel_manager.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/state/data_manager.h"
 
@@ -46,6 +48,8 @@ void SceneMngr::Goto(CurrentScene scene) {
     if (scene != destination) goesBack = true;
     return;
   }
+  // A second level must never be dealt onto the first.
+  if (scene == CurrentScene::Game && objGame->ActiveSelf()) return;
   destination = scene;
   imageSceneChange->SetActive(true);
   imageSceneChange->SetColor(kClear);
@@ -66,6 +70,8 @@ void SceneMngr::SwapRoots() {
   if (destination == CurrentScene::Game) {
     objLevel->SetActive(false);
     objGame->SetActive(true);
+    // Opened again while the first one was on its way out, it would offer to start the level a second time.
+    if (PanelBase* offer = PanelManager::Instance().GetPanel(PanelType::UIPlayGoal)) offer->Close();
     GameManager::Instance().Initialize();
   } else {
     objLevel->SetActive(true);

@@ -49,7 +49,10 @@ Routine ButtonAni(Ref<Node> go, bool isDelay) {
 }
 
 Routine GotoGameOnceClosed() {
+  // The home screen's own Play button lies under the finger. From the switch on, the fade catches taps.
+  SceneMngr::Instance().DisableEventSystem();
   co_await Seconds(0.4f);
+  SceneMngr::Instance().EnableEventSystem();
   SceneMngr::Instance().GotoSceneGame();
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "economy/lives/lives_model.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time/frame_time.h"
+#include "engine/ui/label.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/state/data_manager.h"
 #include "frame/time_manager.h"
@@ -172,6 +175,32 @@ TEST_F(DailyRewards, ALikeCoolsDownAcrossNewYear) {
     EXPECT_EQ(Jackpot().GetJackpotGoodTime(), 1);
     Play("clock +1");
     EXPECT_EQ(Jackpot().GetJackpotGoodTime(), 0);
+  }
+}
+
+TEST_F(DailyRewards, ThePreviousWinnerAndThePotReadInThePlayersLanguage) {
+  struct Case {
+    std::string_view language, clock, winnerLine, potLabel;
+  };
+  StartAtLevel(10);
+  // Drawn at 10:02, four minutes back; a like has been given since, so the winner stays.
+  Play("set JackpotWinnerTimeHour int 10\nset JackpotWinnerTimeMinute int -2\nset isChangeInformation int 1");
+  Play("set JackpotPreviousWinnerIcon int 0\nset JackpotPreviousWinnerName string Ada");
+  for (const Case& line : {Case{"English", "10:02:00", "4 min ago", "Jackpot"},
+                           {"English", "11:30:00", "1 h ago", "Jackpot"},
+                           {"German", "12:10:00", "vor 2 Std.", "Jackpot"},
+                           {"Japanese", "10:50:00", "52分前", "ジャックポット"},
+                           {"Arabic", "10:03:00", "منذ 5 دقيقة", "الجائزة الكبرى"}}) {
+    SCOPED_TRACE(line.language);
+    Play(fmt::format("set Language string {}\nclock 2026-05-02 {}", line.language, line.clock));
+    Play("open UIJackpot\nwait 1");
+    Play(fmt::format("sees texts \"{}\"", line.winnerLine));
+    std::vector<std::string> potTexts;
+    for (const Label* label : Slot(BonusType::Jackpot).GetNode().GetAllBelow<Label>()) {
+      potTexts.push_back(label->Text());
+    }
+    EXPECT_THAT(potTexts, testing::Contains(line.potLabel));
+    Play("tap OnExitButton\nwait 1");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "frame/state/saved_int.h"
 #include "frame/utility.h"
 #include "levels/level_data_manager.h"
+#include "localization/phrase.h"
 
 namespace torvane {
 namespace {
@@ -167,8 +168,8 @@ std::string JackpotModle::GetJackpotWinnerTime() const {
   const DateTime now = Utility::Now();
   const std::int64_t minutes = std::abs(Ahead(kWinnerHourKey, now.Hour()) * kMinutesPerHour +
                                         Settings().GetInt(kWinnerMinuteKey, now.Minute() - 1) - now.Minute());
-  return minutes >= kMinutesPerHour ? std::to_string(minutes / kMinutesPerHour) + " hour ago"
-                                    : std::to_string(minutes) + " min ago";
+  return minutes >= kMinutesPerHour ? Phrase("jackpot_won_hours_ago", minutes / kMinutesPerHour)
+                                    : Phrase("jackpot_won_minutes_ago", minutes);
 }
 
 }  // namespace torvane

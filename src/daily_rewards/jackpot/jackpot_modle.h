@@ -80,7 +80,7 @@ class JackpotModle : public BaseSingleton<JackpotModle> {
   std::string GetJackpotWinnerName() const;
   /// Dates the win a few minutes back.
   void SetJackpotWinnerTime();
-  /// "4 min ago"
+  /// "4 min ago", in the player's language.
   std::string GetJackpotWinnerTime() const;
 
  private:

@@ -15,6 +15,8 @@
 namespace torvane {
 namespace {
 
+constexpr int kJackpotText = 81;
+
 constexpr float kSlideReach = 176;
 constexpr float kSlideY = -312;
 constexpr float kDodgeSpeedUp = 1.6f;
@@ -54,7 +56,10 @@ void Bonus::Bind(Binder& bind) {
 }
 
 void Bonus::Init(BonusType label) {
-  bounsText->SetText(JackpotModle::JackpotBonus.at(Index(label) - 1));
+  // The pot's label is a word, and so is read in the player's language.
+  bounsText->SetText(label == BonusType::Jackpot
+                         ? MainText(kJackpotText)
+                         : std::string(JackpotModle::JackpotBonus.at(Index(label) - 1)));
   if (label == BonusType::Jackpot) GetNode().SetAnchoredPosition({-kSlideReach, kSlideY});
 }
 

@@ -220,6 +220,44 @@ TEST_F(CardTableTest, APinchScalesAndADragPansWithinLimits) {
   }
 }
 
+TEST_F(CardTableTest, TheHammersLightsStayOnTheirCardsWhileTheBoardMoves) {
+  Play("set Tool1 int 1");
+  Deal(5, "0,0,0 1:5,1:7,3:9,1:11 scale 0.8");
+  Play("tap Tool1\nwait 0.6");
+  ASSERT_TRUE(Table().isUseTool2);
+
+  const auto expectLightsOnCards = [&](std::string_view after) {
+    std::vector<const Node*> lit;
+    for (const Node* light : Root().FindBelow("lights")->Children()) {
+      if (light->ActiveSelf()) lit.push_back(light);
+    }
+    ASSERT_EQ(lit.size(), Table().tableCardList.size()) << after;
+    for (const auto& card : Table().tableCardList) {
+      const auto on = std::ranges::find_if(
+          lit, [&](const Node* light) { return Length(light->WorldPosition() - card->Position()) < 0.01f; });
+      ASSERT_TRUE(on != lit.end()) << after << ": no light on card " << card->cardValue;
+      EXPECT_FLOAT_EQ((*on)->LocalScale().y, card->GetNode().WorldScale().x) << after;
+    }
+  };
+
+  Play("drag 10 850 710 850 0.2");
+  ASSERT_EQ(Table().GetNode().WorldPosition().x, 3);
+  expectLightsOnCards("a pan");
+
+  Input& input = Input::Current();
+  input.PointerDown(1, {300, 850});
+  input.PointerDown(2, {400, 850});
+  session.Wait(0.1f);
+  input.PointerMove(2, {600, 850});
+  session.Wait(0.1f);
+  input.PointerUp(1, {300, 850});
+  input.PointerUp(2, {600, 850});
+  session.Wait(0.1f);
+  ASSERT_FLOAT_EQ(Table().GetNode().LocalScale().x, 1.2f);
+  expectLightsOnCards("a pinch");
+  EXPECT_TRUE(Table().isUseTool2);
+}
+
 TEST_F(CardTableTest, MovesCutShortLeaveEveryCardLookingRight) {
   Deal(5, "0,5,5 11:1,13:5,1:1,3:9 bossCardCount 1");
   const Ref<Card> lock = Table().tableCardList[1];

@@ -1,5 +1,7 @@
 #include "cardscreen/tips/tip_manager.h"
 
+#include <cmath>
+
 #include "cardscreen/game_ui_manager.h"
 #include "cardscreen/hud/ui_card_target.h"
 #include "cardscreen/hud/ui_save_area.h"
@@ -96,7 +98,9 @@ void TipManager::ShowTip(const Cards& cards, const std::vector<Vec3>& pos) {
     Lift(*cards[i]);
     // A card on a pile may still be in flight, and not yet of its final size.
     const float scale = cards[i]->isUsed ? GameManager::handCardsScale : cards[i]->GetNode().WorldScale().x;
-    ShowLight(pos[i], scale, i == 0 ? Glow::Pointing : Glow::Steady);
+    // A light on a table card stays on it; one on a pile's place stays there.
+    const bool onCard = !cards[i]->isUsed && pos[i] == cards[i]->Position();
+    ShowLight(pos[i], scale, i == 0 ? Glow::Pointing : Glow::Steady, onCard ? cards[i].Get() : nullptr);
   }
 }
 
@@ -218,7 +222,7 @@ void TipManager::ShowGuide(Node& anchor, const Canvas& subject) {
 void TipManager::ShowTool2Tip(const Cards& cards) {
   for (const auto& card : cards) {
     Lift(*card);
-    ShowLight(card->Position(), card->GetNode().WorldScale().x, Glow::Pulsing)
+    ShowLight(card->Position(), card->GetNode().WorldScale().x, Glow::Pulsing, card.Get())
         .SetLocalAngles(-card->endAngle);
   }
   RaiseMask();
@@ -265,7 +269,16 @@ void TipManager::ReleaseCards(bool tappable, std::function<void()> then) {
   });
 }
 
-Node& TipManager::ShowLight(Vec3 pos, float scale, Glow glow) {
+void TipManager::OnLayout() {
+  for (const auto& [light, card] : cardLights) {
+    if (!card || card->isUsed) continue;
+    const float scale = card->GetNode().WorldScale().x;
+    light->SetLocalScale({std::copysign(scale, light->LocalScale().x), scale, scale});
+    light->SetWorldPosition(card->Position());
+  }
+}
+
+Node& TipManager::ShowLight(Vec3 pos, float scale, Glow glow, Card* card) {
   if (tipLightPool.empty()) tipLightPool.push_back(InstantiateInactive(tipLightTemplate, *lights));
   Node& light = *tipLightList.emplace_back(tipLightPool.back());
   tipLightPool.pop_back();
@@ -274,6 +287,7 @@ Node& TipManager::ShowLight(Vec3 pos, float scale, Glow glow) {
   light.SetLocalAngles(Vec3(0));
   light.SetWorldPosition(pos);
   light.SetActive(true);
+  if (card) cardLights.emplace_back(light, *card);
 
   auto& ring = *light.GetBelow<Image>();
   tween::Kill(ring);
@@ -288,6 +302,7 @@ Node& TipManager::ShowLight(Vec3 pos, float scale, Glow glow) {
 }
 
 void TipManager::RecycleLights() {
+  cardLights.clear();
   for (const auto& light : std::exchange(tipLightList, {})) {
     tween::Kill(light->GetBelow<Image>());
     light->SetActive(false);

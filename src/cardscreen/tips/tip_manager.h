@@ -45,6 +45,8 @@ class TipManager : public MonoSingleton<TipManager> {
   enum class Glow { Steady, Pulsing, Pointing };
 
   void OnFrame() override;
+  /// Keeps the lights of table cards on their cards while the board is panned or pinched.
+  void OnLayout() override;
   void ExitSaveAreaTip();
   void ExitComboTip();
   void ExitBlueTip();
@@ -59,7 +61,8 @@ class TipManager : public MonoSingleton<TipManager> {
   void DropCards();
   /// Once the mask has faded: the cards go back to their layer, and take taps or not.
   void ReleaseCards(bool tappable, std::function<void()> then = {});
-  Node& ShowLight(Vec3 pos, float scale, Glow glow);
+  /// `card`: the light stays on that card wherever the board takes it.
+  Node& ShowLight(Vec3 pos, float scale, Glow glow, Card* card = nullptr);
   void RecycleLights();
 
   LayoutName tipLightTemplate;
@@ -77,6 +80,7 @@ class TipManager : public MonoSingleton<TipManager> {
 
   std::vector<Ref<Node>> tipLightList;
   std::vector<Ref<Node>> tipLightPool;
+  std::vector<std::pair<Ref<Node>, Ref<Card>>> cardLights;
   Cards tipCards;
   bool isSaveAreaTip = false;
   bool isComboTip = false;

@@ -43,27 +43,31 @@ TEST(CoinSharesTest, AddUpToAnyAmount) {
 
 TEST_F(PathMapTest, SlicesCoverATallScreenAndShowEveryLevelInOrder) {
   LaunchAt(1);
-  Play("resize 720 1680\nwait 0.1");
-  ScrollView& view = *Map().GetBelow<ScrollView>();
-  const Rect screen = View::Current().WorldBounds();
-  std::map<int, float> heights;
-  for (float offset = view.Range(); offset > 38000; offset -= 100) {
-    view.SetOffset(offset);
-    float covered = 0;
-    for (const MapSlice* slice : Map().GetAllBelow<MapSlice>()) {
-      const Rect bounds = slice->GetNode().WorldBounds();
-      covered += std::max(0.0f, std::min(bounds.max.y, screen.max.y) - std::max(bounds.min.y, screen.min.y));
-      for (const auto& button : slice->levelButton) {
-        if (button->IsActive())
-          heights[button->levelIndex] = view.Content().ToLocal(button->GetNode().WorldPosition()).y;
+  // Up to the tallest screen that the first slice allows for.
+  for (const int height : {1680, 1800, 2039}) {
+    Play(fmt::format("resize 720 {}\nwait 0.1", height));
+    ScrollView& view = *Map().GetBelow<ScrollView>();
+    const Rect screen = View::Current().WorldBounds();
+    std::map<int, float> heights;
+    for (float offset = view.Range(); offset > 38000; offset -= 40) {
+      view.SetOffset(offset);
+      float covered = 0;
+      for (const MapSlice* slice : Map().GetAllBelow<MapSlice>()) {
+        const Rect bounds = slice->GetNode().WorldBounds();
+        covered +=
+            std::max(0.0f, std::min(bounds.max.y, screen.max.y) - std::max(bounds.min.y, screen.min.y));
+        for (const auto& button : slice->levelButton) {
+          if (button->IsActive())
+            heights[button->levelIndex] = view.Content().ToLocal(button->GetNode().WorldPosition()).y;
+        }
       }
+      ASSERT_NEAR(covered, screen.max.y - screen.min.y, 0.01f) << height << " " << offset;
     }
-    ASSERT_NEAR(covered, screen.max.y - screen.min.y, 0.01f) << offset;
+    EXPECT_FLOAT_EQ(view.Content().AnchoredPosition().y, 40670.16f);
+    ASSERT_EQ(std::ssize(heights), kLevelCount);
+    for (int level = 2; level <= kLevelCount; ++level)
+      ASSERT_NEAR(heights[level] - heights[level - 1], 125, 30) << level;
   }
-  EXPECT_FLOAT_EQ(view.Content().AnchoredPosition().y, 40670.16f);
-  ASSERT_EQ(std::ssize(heights), kLevelCount);
-  for (int level = 2; level <= kLevelCount; ++level)
-    ASSERT_NEAR(heights[level] - heights[level - 1], 125, 30) << level;
 }
 
 TEST_F(PathMapTest, FindsAnyLevelAndTheOneBefore) {

@@ -114,7 +114,12 @@ void UIMap::SetMapSlicePos() {
   const int period = static_cast<int>(climbed / totalHieght);
   const float within = climbed - period * totalHieght;
   std::vector<int> offsets(mapSlice.size(), period);
-  if (within > totalHieght - mapSlice.back()->GetNode().Size().y / kLeapDivisor) ++offsets.front();
+  // A screen taller than the leap allows for would see past the last slice's top before the first slice comes
+  // up, so it also comes up once the view's top reaches that far.
+  const Node& last = mapSlice.back()->GetNode();
+  const float lastTop = scrollOriginalPosY + mapSliceOriginalPosY.back() + last.Size().y;
+  const float viewHeight = scrollView->GetNode().Size().y;
+  if (within > totalHieght - last.Size().y / kLeapDivisor || within + viewHeight > lastTop) ++offsets.front();
   if (within < mapSlice.front()->GetNode().Size().y / kLeapDivisor) --offsets.back();
 
   for (size_t i = 0; i < mapSlice.size(); ++i) {

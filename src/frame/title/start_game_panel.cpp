@@ -37,6 +37,11 @@ bool StartGamePanel::CoversPanels() {
   return title && title->inFront && title->IsActive();
 }
 
+bool StartGamePanel::IsUp() {
+  const StartGamePanel* title = TryInstance();
+  return title && title->IsActive() && !title->leaving;
+}
+
 void StartGamePanel::Bind(Binder& bind) {
   bind.Field("panel", panel).Field("transformMask", transformMask).Field("cardTemplate", cardTemplate);
   bind.Handler("ButtonPlay", &StartGamePanel::ButtonPlay);
@@ -51,6 +56,13 @@ void StartGamePanel::OnWake() {
   }
   posY = kTop;
   Every(kBatchInterval, kBatchInterval, [this] { CardFall(); });
+}
+
+void StartGamePanel::OnDisable() {
+  // Switched off itself, not with the home screen.
+  if (!GetNode().ActiveSelf()) {
+    if (Menu* menu = Menu::TryInstance()) menu->TitleGone();
+  }
 }
 
 void StartGamePanel::CardFall() {

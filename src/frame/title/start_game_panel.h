@@ -11,9 +11,12 @@ class StartGamePanel : public MonoSingleton<StartGamePanel> {
   /// If the title is up, it moves in front of the panels: those that open by themselves wait behind it.
   static void CoverPanels();
   static bool CoversPanels();
+  /// Whether the title is up and its Play has not been tapped.
+  static bool IsUp();
 
   void Bind(Binder& bind) override;
   void OnWake() override;
+  void OnDisable() override;
 
   void ButtonPlay();
 

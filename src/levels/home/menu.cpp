@@ -113,14 +113,27 @@ void Menu::OnDisable() {
   if (starsFlying) EndStarFlight();
 }
 
+bool Menu::FarmUnlockDue() {
+  return LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmModel::OpenLevel &&
+         saved::kFarmAnnounced.Get() == 0;
+}
+
+void Menu::TitleGone() {
+  if (IsActive() && FarmUnlockDue()) ShowFarmUnlock();
+}
+
+void Menu::ShowFarmUnlock() {
+  ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
+              MainText(kFarmText) + " " + MainText(kUnlockText));
+  saved::kFarmAnnounced.SetFlag();
+  LevelDataManager::Instance().actionOpenLevelChanged.Raise();
+}
+
 void Menu::DoNextAction() {
-  LevelDataManager& levels = LevelDataManager::Instance();
-  if (levels.OpenLevelsCount() >= IdleFarmModel::OpenLevel && saved::kFarmAnnounced.Get() == 0) {
-    // It goes by itself, so it must not wait behind the title.
-    ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
-                MainText(kFarmText) + " " + MainText(kUnlockText));
-    saved::kFarmAnnounced.SetFlag();
-    levels.actionOpenLevelChanged.Raise();
+  if (FarmUnlockDue()) {
+    // It closes by itself, so behind the title it would go unseen, and over it it would hide Play: it waits
+    // until the title has gone, and everything after it in the chain waits too.
+    if (!StartGamePanel::IsUp()) ShowFarmUnlock();
   } else if (OpenDuePopUp()) {
     StartGamePanel::CoverPanels();
   } else if (std::exchange(*nextAction, LevelNextAction::NoAction) == LevelNextAction::PopUpPlayPanel) {

@@ -33,11 +33,15 @@ class Menu : public MonoSingleton<Menu> {
   void TryGotoGameScene();
   /// The same for the title's Play, which first lets the player deal with the pop-ups that it uncovers.
   void PlayAfterPopUps();
+  /// Shows the farm-unlock message if it waited for the title.
+  void TitleGone();
   void OnButtonPlayTaped();
   void OnButtonMenuTaped();
 
  private:
   void RefreshContent();
+  static bool FarmUnlockDue();
+  static void ShowFarmUnlock();
   bool OpenDuePopUp();
   void ShowLevel(int level);
   Routine AwaitPopUpsAndPlay();

@@ -45,6 +45,7 @@ void UIDailyLogin::Bind(Binder& bind) {
   UIBasePanel::Bind(bind);
   bind.Field("textNext", textNext).Field("buttonClaim", buttonClaim).Field("textDays", textDays);
   bind.Field("objCurrent", objCurrent).Field("objHaveClaim", objHaveClaim).Field("objMasks", objMasks);
+  bind.Field("objParcels", objParcels);
   bind.Field("transforGameItemParent", transforGameItemParent).Field("objLastDayParty", objLastDayParty);
   bind.Handler("OnButtonClaimTaped", &UIDailyLogin::OnButtonClaimTaped);
 }
@@ -75,6 +76,8 @@ void UIDailyLogin::RefreshContent() {
     objCurrent[day]->SetActive(day == today && due);
     objMasks[day]->SetActive(day > today || (day == today && !due));
     gameItems[day]->SetActive(day <= today);
+    // Today's reward, if it must wait, shows dimmed beneath the mask.
+    objParcels[day]->SetActive(day > today);
   }
 }
 

@@ -30,6 +30,8 @@ class UIDailyLogin : public UIBasePanel {
   std::vector<Ref<Node>> objCurrent;
   std::vector<Ref<Node>> objHaveClaim;
   std::vector<Ref<Node>> objMasks;
+  /// Per day: the parcel on the mask, which stands in for a reward that is not shown yet.
+  std::vector<Ref<Node>> objParcels;
   // One of each for every reward; the last day has two.
   std::vector<Ref<Node>> transforGameItemParent;
   std::vector<Ref<GameItems>> gameItems;

@@ -47,9 +47,10 @@ void PanelDailyTask::OnEnter() {
 void PanelDailyTask::ShowTask() {
   for (const DailyTask& task : kDailyTasks) {
     const int row = task.index;
-    const bool done = task.IsReached() && task.IsClaimed();
-    sliderText.at(row)->SetText(fmt::format("{}/{}", task.counter.Get(), task.target));
-    sliderImage.at(row)->SetFillAmount(task.Progress());
+    // The claim empties the counter, yet the row stays done until the tasks restart.
+    const bool done = task.IsClaimed();
+    sliderText.at(row)->SetText(fmt::format("{}/{}", done ? task.target : task.counter.Get(), task.target));
+    sliderImage.at(row)->SetFillAmount(done ? 1 : task.Progress());
     SetButtonAvailable(*collectButton.at(row), task.IsReady());
     collectButton.at(row)->SetActive(!done);
     mark.at(row)->SetActive(done);

@@ -42,6 +42,7 @@ void FarmLand::Bind(Binder& bind) {
   bind.Field("textUpgradeShovelNeeded", textUpgradeShovelNeeded).Optional("imageContent", imageContent);
   bind.Field("ImageLevelFill", ImageLevelFill)
       .Field("objAddCoins", objAddCoins)
+      .Field("imageUpgradeButton", imageUpgradeButton)
       .Field("cropImages", cropImages);
   bind.Handler("OnButtonOpenTaped", &FarmLand::OnButtonOpenTaped);
   bind.Handler("OnButtonUpgradeTaped", &FarmLand::OnButtonUpgradeTaped);

@@ -102,6 +102,8 @@ class FarmLand : public Component {
   Ref<Image> imageContent;
   Ref<Image> ImageLevelFill;
   Ref<Node> objAddCoins;
+  /// Stone grey at the last level.
+  Ref<Image> imageUpgradeButton;
   /// Further places where the layout shows this land's crop.
   std::vector<Ref<Image>> cropImages;
 

@@ -51,6 +51,8 @@ void FarmLand::ShowUpgradeQuote() {
   textLevel->SetText(shownLevel);
   const std::string cost = quote.cost.GetStringForShow();
   ShowPrice(*textUpgradeSeedNeeded, cost, cash >= BigNum(cost));
+  // Nothing is left to buy; a tap still says why.
+  imageUpgradeButton->SetGrey(level == kLastLevel);
   ShowPrice(*textUpgradeShovelNeeded, std::to_string(quote.steps),
             ShovelItemModel::Instance().Count() >= quote.steps);
 

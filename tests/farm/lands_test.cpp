@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "farm/controls/tool_controls.h"
@@ -219,6 +220,17 @@ TEST_F(FarmTab, LandsProduceBehindTheCardTableAndThePlayButtonKeepsUp) {
   Play("deal 40\nset store_cash_saved0_0_0_0 string 0\nwait 10\nexpect store_cash_saved0_0_0_0 10");
   Play("set open_level_count int 41\nhome\nwait 1");
   EXPECT_EQ(play.GetAllBelow<Label>().back()->Text(), "41");
+}
+
+TEST_F(FarmTab, TheGrassCoversTheScreenAfterItChangesSize) {
+  Enter();
+  const Node& grass = *Root().FindBelow("Grass");
+  for (const auto& [width, height] : {std::pair{720, 1600}, {768, 1024}, {1920, 1080}, {720, 1600}}) {
+    Play(fmt::format("resize {} {}\nwait 0.1", width, height));
+    const Vec2 screen = grass.GetAbove<Canvas>()->GetNode().Size();
+    EXPECT_FLOAT_EQ(grass.LocalScale().x * 720, screen.x) << width << "x" << height;
+    EXPECT_FLOAT_EQ(grass.LocalScale().y * 1280, screen.y) << width << "x" << height;
+  }
 }
 
 }  // namespace

@@ -96,8 +96,17 @@ void SetGrassScale::OnStart() {
 }
 
 void SetGrassScale::ShowScale() {
-  const Vec2 screen = Ref(GetNode().GetAbove<Canvas>())->GetNode().Size();
-  GetNode().SetLocalScale(Vec3(Vec2(GetNode().LocalScale()) * screen / kReferenceScreen, 1));
+  if (!stretchedOver) laidOutScale = Vec2(GetNode().LocalScale());
+  stretchedOver = ScreenSize();
+  GetNode().SetLocalScale(Vec3(laidOutScale * *stretchedOver / kReferenceScreen, 1));
+}
+
+void SetGrassScale::OnLayout() {
+  if (stretchedOver && *stretchedOver != ScreenSize()) ShowScale();
+}
+
+Vec2 SetGrassScale::ScreenSize() const {
+  return Ref(GetNode().GetAbove<Canvas>())->GetNode().Size();
 }
 
 void PlayCurrentItem::Bind(Binder& bind) {

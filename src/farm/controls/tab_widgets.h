@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "farm/idle_farm_model.h"
 
 namespace torvane {
@@ -45,11 +48,19 @@ class IFBottoms : public Component {
   Ref<Node> objStore;
 };
 
-/// Stretches a picture that was laid out for 720 x 1280 over the actual screen.
+/// Stretches a picture that was laid out for 720 x 1280 over the actual screen, again when that changes.
 class SetGrassScale : public Component {
  public:
   void OnStart() override;
   void ShowScale();
+
+ private:
+  void OnLayout() override;
+  Vec2 ScreenSize() const;
+
+  /// The layout's own scale, and the screen it was last stretched over; none before the first stretch.
+  Vec2 laidOutScale{1};
+  std::optional<Vec2> stretchedOver;
 };
 
 /// The farm's way to the next level. It only chooses the level; the layout's next handler starts it.

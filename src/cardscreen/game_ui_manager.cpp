@@ -10,6 +10,7 @@
 #include "cardscreen/hud/ui_undo_button.h"
 #include "cardtable/game_manager.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
 #include "farm/idle_farm_model.h"
 #include "frame/scene_mngr.h"
 #include "levels/level_data_manager.h"
@@ -26,7 +27,7 @@ void GameUIManager::Bind(Binder& bind) {
       .Field("handCardCount", handCardCount);
   bind.Field("saveArea", saveArea).Field("toolInPlay", toolInPlay).Field("unDoButton", unDoButton);
   bind.Field("combo", combo).Field("seedCount", seedCount).Field("cardBonus", cardBonus);
-  bind.Field("objIfItems", objIfItems);
+  bind.Field("objIfItems", objIfItems).Field("rewardRow", rewardRow);
 }
 
 void GameUIManager::OnEnable() {

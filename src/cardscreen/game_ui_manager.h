@@ -6,6 +6,7 @@
 
 namespace torvane {
 
+class Group;
 class UI_BossCardCount;
 class UI_CardBonus;
 class UI_CardTarget;
@@ -51,6 +52,8 @@ class GameUIManager : public MonoSingleton<GameUIManager> {
   Ref<UI_Combo> combo;
   Ref<UI_SeedCount> seedCount;
   Ref<UI_CardBonus> cardBonus;
+  /// The seed counter and the streak, under the continue panel's ribbon.
+  Ref<Group> rewardRow;
 
  private:
   /// Shown only once the farm is open.

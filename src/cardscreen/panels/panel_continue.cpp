@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cardscreen/game_ui_manager.h"
 #include "cardtable/card/card.h"
 #include "cardtable/game_manager.h"
 #include "daily_rewards/wheels/win_moves_wheel_model.h"
@@ -11,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/mascot/avatar.h"
@@ -61,6 +63,14 @@ void ShowSeedDoubler(bool show) {
   if (DoubleSeed* doubler = DoubleSeed::TryInstance()) doubler->SetActive(show);
 }
 
+/// The ribbon lies over the seed counter and the streak, which would peek out around it.
+void ShowRewardRow(bool show) {
+  const GameUIManager* hud = GameUIManager::TryInstance();
+  if (!hud) return;
+  tween::Kill(hud->rewardRow);
+  tween::Fade(hud->rewardRow, show ? 1 : 0, kSlideTime / 2);
+}
+
 bool IsOneGoldCardShort() {
   const CardList& table = GameManager::Instance().tableCardList;
   const auto isGold = [](const Ref<Card>& card) { return card->isGold; };
@@ -90,6 +100,7 @@ void PanelContinue::OnEnter() {
   if (Avatar* mascot = Avatar::TryInstance()) mascot->DoFear1(true);
   ShowEndGameColor();
   ShowSeedDoubler(false);
+  ShowRewardRow(false);
   ShowFiveCardOffer();
   PlaySound(SoundName::PanelEnter);
   SetActive(true);
@@ -113,6 +124,7 @@ void PanelContinue::OnEnter() {
 void PanelContinue::OnExit() {
   PlaySound(SoundName::PanelExit);
   ShowSeedDoubler(true);
+  ShowRewardRow(true);
   wheelRefresh.Cancel();
   tween::Kill(timerImage);
 }

@@ -199,10 +199,13 @@ void Menu::OnButtonMenuTaped() {
 }
 
 void Menu::RefreshContent() {
+  // The settings lie over this screen, so a new language shows here as soon as it is chosen.
+  textLevel->SetText(LevelTitle(shownLevel));
   MultiLanguage::SetFont(*textLevel);
 }
 
 void Menu::ShowLevel(int level) {
+  shownLevel = level;
   textLevel->SetText(LevelTitle(level));
 }
 

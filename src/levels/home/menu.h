@@ -60,6 +60,8 @@ class Menu : public MonoSingleton<Menu> {
   Ref<Node> transformSeedEndPos;
   Ref<Animator> animatorButtonPlay;
 
+  /// The level that the Play button names.
+  int shownLevel = 0;
   RunningRoutine pendingPlay;
   bool starsFlying = false;
   /// The stars of this flight that have not yet set off for the chest.

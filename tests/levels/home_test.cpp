@@ -146,7 +146,7 @@ TEST_F(HomeTest, TheRewardDialogPaysOnOpeningAndClosesOnlyItself) {
   // A second reward does not inherit the first one's delayed close.
   PanelBonusGet::Open(BonusVector{5});
   PanelBonusGet::Open(BonusVector{0, kUnlimitedLivesMark});
-  Play("wait 3\nsees texts UnLimitLife\ndismiss");
+  Play("wait 3\nsees texts \"unlimited lives\"\ndismiss");
 
   PanelBonusGet::bundleIdx = 5;
   PanelBonusGet::Open(PanelBonusGet::BonusType::NormalGift);

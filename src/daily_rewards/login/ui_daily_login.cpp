@@ -29,12 +29,11 @@ constexpr float kCloseDelay = 2.5f;
 
 constexpr int kNextRewardText = 10;
 constexpr int kComeBackText = 144;
-constexpr int kUnlimitedLivesText = 199;
 
 void Announce(GameItem item) {
   if (item != UnlimitedLives) return ShowToolReward(static_cast<BoosterType>(Index(item) - Index(Boost1)));
   ShowSuccess(UISuccessfullType::UnlimitedLives, MainText(main_text::kCongratulations),
-              MainText(main_text::kYouHaveGot) + " 15m " + MainText(kUnlimitedLivesText));
+              MainText(main_text::kYouHaveGot) + " 15m " + MainText(main_text::kUnlimitedLives));
 }
 
 }  // namespace

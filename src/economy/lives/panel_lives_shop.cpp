@@ -94,7 +94,8 @@ void PanelLivesShop::RefreshContent() {
   textJackpotLeft->SetText(fmt::format("{} {}", model.BonusLives(), MainText(kLeftText)));
 
   if (unlimited > 0) {
-    textTimeLeft->SetText(MainText(kUnlimitedEndsText) + " " + Utility::GetFullTimeSting(unlimited));
+    // On a line of its own, so that a wrap never splits the time.
+    textTimeLeft->SetText(MainText(kUnlimitedEndsText) + "\n" + Utility::GetFullTimeSting(unlimited));
   } else if (needsLives) {
     textTimeLeft->SetText(MainText(kNextLifeText) + " " +
                           Utility::GetTimeShortSting(model.SecondsToNextLife()));

@@ -2,17 +2,22 @@
 
 #include "economy/lives/lives_model.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/main_text_ids.h"
 
 namespace torvane {
 
 namespace {
 
+constexpr int kMaxLivesUpText = 180;
+
 /// Empty for a slot with nothing to show.
 std::string SlotText(int slot, int value) {
-  if (slot == kLivesSlot && value == kUnlimitedLivesMark) return "UnLimitLife";
-  if (slot == kLivesSlot && value == kMaxLivesMark) return "MaxLife+1";
+  if (slot == kLivesSlot && value == kUnlimitedLivesMark) return MainText(main_text::kUnlimitedLives);
+  if (slot == kLivesSlot && value == kMaxLivesMark) return MainText(kMaxLivesUpText);
   if (value <= 0) return {};
   return (slot == kCoinSlot ? "" : "x") + std::to_string(value);
 }
@@ -33,6 +38,10 @@ void ShowBonusSlots(const BonusVector& bonus, const std::vector<Ref<Node>>& slot
     const std::string text = SlotText(slot, bonus[slot]);
     texts.at(slot)->SetText(text);
     slots.at(slot)->SetActive(!text.empty());
+  }
+  // The lives slot also stands for unlimited lives, which its picture then shows.
+  if (Node* icon = slots.at(kLivesSlot)->Find("Icon")) {
+    icon->Need<Image>().SetSprite(bonus[kLivesSlot] == kUnlimitedLivesMark ? "lives_unlimited" : "heart");
   }
 }
 

@@ -37,6 +37,7 @@ TORVANE_COMPONENT(PrizeWheel);
 void PrizeWheel::Bind(Binder& bind) {
   bind.Field("disc", disc).Field("pointer", pointer).Field("prizes", prizes);
   bind.Field("highlight", highlight).Field("burst", burst).Field("lights", lights);
+  bind.Field("uprightPrizes", uprightPrizes);
 }
 
 void PrizeWheel::Reset() {
@@ -45,6 +46,7 @@ void PrizeWheel::Reset() {
   endAngle = 0;
   lastSector = 0;
   disc->SetLocalAngles(Vec3(0));
+  KeepPrizesUpright();
   highlight->SetActive(false);
   burst->SetActive(false);
 }
@@ -69,7 +71,16 @@ int PrizeWheel::SectorUnderPointer() const {
 
 void PrizeWheel::OnFrame() {
   if (endAngle > 0) StepCoast();
+  KeepPrizesUpright();
   FlickPointer();
+}
+
+void PrizeWheel::KeepPrizesUpright() {
+  if (!uprightPrizes) return;
+  const float discAngle = disc->LocalAngles().z;
+  for (const Ref<Node>& prize : prizes) {
+    prize->SetLocalAngles({0, 0, -discAngle - prize->Parent()->LocalAngles().z});
+  }
 }
 
 void PrizeWheel::Begin(std::function<void()> onStop) {

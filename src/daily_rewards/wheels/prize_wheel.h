@@ -35,7 +35,11 @@ class PrizeWheel : public Component {
   void FlickPointer();
   void Stop();
 
+  void KeepPrizesUpright();
+
   Ref<Node> disc;
+  /// Whether the prizes stay upright as the disc turns, for pictures that read wrongly when tilted.
+  bool uprightPrizes = false;
   Ref<Node> pointer;
   std::vector<Ref<Node>> prizes;
   Ref<Node> highlight;

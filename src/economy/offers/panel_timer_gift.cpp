@@ -20,11 +20,6 @@ constexpr float kMoveTime = 0.5f;
 
 TORVANE_COMPONENT(PanelTimerGift);
 
-void PanelTimerGift::Open(GiftType first) {
-  kTimerGiftType.Set(Index(first));
-  EnterPanel(PanelType::TimerGift1);
-}
-
 void PanelTimerGift::Bind(Binder& bind) {
   PanelBase::Bind(bind);
   bind.Field("scrollRect", scrollRect).Field("last", last).Field("next", next).Field("emptyExit", emptyExit);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "economy/offers/gift_data.h"
 #include "frame/panels/panel_base.h"
 
 namespace torvane {
@@ -12,9 +11,6 @@ class PanelGiftBase;
 /// Lines up the pages of the offers that are running, and scrolls between them.
 class PanelTimerGift : public PanelBase {
  public:
-  /// Enters the panel with that offer's page in front.
-  static void Open(GiftType first);
-
   void Bind(Binder& bind) override;
   void GetData() override;
   void OnEnter() override;

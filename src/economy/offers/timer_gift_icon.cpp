@@ -1,7 +1,6 @@
 #include "economy/offers/timer_gift_icon.h"
 
 #include "economy/lives/lives_model.h"
-#include "economy/offers/panel_timer_gift.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
@@ -38,17 +37,6 @@ bool Holds(TriggerType trigger, int value) {
     case TriggerType::ExitGoldShop: return DataManager::GetExitGoldCount() >= value;
   }
   return true;
-}
-
-/// The running offer that the icon counts down; the first one when none runs.
-GiftType EndingSoonest() {
-  GiftType soonest = GiftType::StarterPack;
-  for (int type = Index(GiftType::StarterPack); type <= Index(GiftType::JokerPack); ++type) {
-    const int left = TimerGiftIcon::GetTimerPackTime(static_cast<GiftType>(type));
-    const int best = TimerGiftIcon::GetTimerPackTime(soonest);
-    if (left > 0 && (best == 0 || left < best)) soonest = static_cast<GiftType>(type);
-  }
-  return soonest;
 }
 
 void Roll(Node& leaving, Node& coming) {
@@ -104,14 +92,17 @@ void TimerGiftIcon::OnWake() {
 }
 
 void TimerGiftIcon::ShowIcon() {
-  const int soonest = GetTimerPackTime(EndingSoonest());
+  int soonest = 0;
+  for (int type = Index(GiftType::StarterPack); type <= Index(GiftType::JokerPack); ++type) {
+    const int left = GetTimerPackTime(static_cast<GiftType>(type));
+    if (left > 0 && (soonest == 0 || left < soonest)) soonest = left;
+  }
   slot->SetActive(soonest > 0);
   timeText->SetText(Utility::GetWatchString(soonest));
 }
 
 void TimerGiftIcon::Enter() {
   PlayClick();
-  PanelTimerGift::Open(EndingSoonest());
 }
 
 void TimerGiftIcon::ShowOfferText() {

@@ -271,6 +271,26 @@ TEST_F(DailyRewards, TheOutOfMovesWheelIsFreeOnceAndPlayOnSparesLaterOffers) {
   EXPECT_GT(playOns, 1);
 }
 
+TEST_F(DailyRewards, OnlyTheOutOfMovesWheelKeepsItsPrizesUpright) {
+  StartAtLevel(115);
+  const auto tilts = [] {
+    std::set<int> tilts;
+    for (const PrizeWheel* wheel : All<PrizeWheel>()) {
+      for (int sector = 0; sector < PrizeWheel::kSectors; ++sector) {
+        const Node& prize = wheel->GetNode().FindBelow("Disc")->Child(sector).Child(0);
+        tilts.insert((static_cast<int>(std::lround(prize.WorldAngles().z)) % 360 + 360) % 360);
+      }
+    }
+    return tilts;
+  };
+  Play("set Gold int 70\nopen UIWinMovesWheel\nwait 1\ndoubletap OnButtonSpinTaped\nwait 2.5");
+  EXPECT_EQ(tilts(), std::set<int>{0});
+  Play("wait 5\nsees panels UIWinMovesWheel");
+  EXPECT_EQ(tilts(), std::set<int>{0});
+  Play("dismiss\nopen UIDailyBoosterWheel\nwait 1");
+  EXPECT_EQ(tilts().size(), PrizeWheel::kSectors);
+}
+
 TEST_F(DailyRewards, EachMilestoneStartsOneSpinEvent) {
   StartAtLevel(16);
   EXPECT_FALSE(PanelSpin::ShouldShowSpin());

@@ -19,7 +19,7 @@
 namespace torvane {
 namespace {
 
-void RunFrames(App& app, Window& window) {
+void RunFrames(App& app, Window& window, MixerSoundOutput& sound) {
   using Clock = std::chrono::steady_clock;
   for (auto lastFrame = Clock::now(); !app.QuitRequested();) {
     window.PumpEvents();
@@ -27,6 +27,8 @@ void RunFrames(App& app, Window& window) {
     app.Step(std::chrono::duration<float>(now - lastFrame).count());
     lastFrame = now;
     window.Draw();
+    // The speakers wait until the title is shown.
+    sound.Open();
     // They are in the log already.
     TakeCaughtErrors();
   }
@@ -37,7 +39,7 @@ void Play(const ProgramSettings& settings) {
   const std::string dataDir = settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
   SettingsStore store(dataDir);
   Window window("Torvane", settings.windowPixels);
-  MixerSoundOutput sound(assetDir + "/sounds");
+  MixerSoundOutput sound(assetDir + "/sounds", MixerSoundOutput::Opening::later);
   SystemClock clock;
   const auto web = settings.MakeFetcher(clock);
   DesktopPlatform desktop(Window::CopyToClipboard);
@@ -58,7 +60,7 @@ void Play(const ProgramSettings& settings) {
            .layoutKey = settings.layoutKey,
            .farmKey = settings.farmKey});
   app.Launch("Scene");
-  RunFrames(app, window);
+  RunFrames(app, window, sound);
   if (!store.Commit()) throw Error("the latest progress is lost: {}", store.CommitFailure());
 }
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "app/environment.h"
@@ -78,6 +79,41 @@ TEST_F(ProgramTest, TheSpeakersAmplifyQuietClipsAndNeverClip) {
   };
   EXPECT_NEAR(peak(10, 1) / peak(1, 1), 10, 2);
   EXPECT_LT(peak(10, 60), 1);
+}
+
+TEST_F(ProgramTest, SpeakersOpenedLaterPlayTheMusicAsItWasSetBefore) {
+  const std::string recording = session.options.dataDir + "/later.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "2", 1);
+  struct Case {
+    float volume;
+    bool paused;
+    bool resumed;
+    bool heard;
+  };
+  for (const auto [volume, paused, resumed, heard] :
+       {Case{1, false, false, true}, Case{0, false, false, false}, Case{1, true, false, false},
+        Case{1, true, true, true}}) {
+    std::filesystem::remove(recording);
+    {
+      MixerSoundOutput speakers(FindAssetDir() + "/sounds", MixerSoundOutput::Opening::later);
+      EXPECT_TRUE(speakers.PlayMusic("music"));
+      speakers.SetMusicVolume(volume);
+      speakers.SetPaused(paused);
+      EXPECT_FALSE(std::filesystem::exists(recording)) << "the device opened too soon";
+      speakers.Open();
+      if (resumed) speakers.SetPaused(false);
+      constexpr size_t kTwoSeconds = 2 * 44100 * 2 * sizeof(float);
+      while (!std::filesystem::exists(recording) || ReadFile(recording).size() < kTwoSeconds)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string bytes = ReadFile(recording);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_EQ(std::max(-lowest, highest) > 0.01f, heard) << volume << paused << resumed;
+  }
 }
 
 TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSaveUntilTheyTapTheNotice) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "engine/audio/limiter.h"
 #include "engine/core/log.h"
@@ -83,7 +84,12 @@ struct MixerSoundOutput::Device {
   Limiter limiter;
 };
 
-MixerSoundOutput::MixerSoundOutput(std::string folder) : SoundOutput(std::move(folder)) {
+MixerSoundOutput::MixerSoundOutput(std::string folder, Opening opening) : SoundOutput(std::move(folder)) {
+  if (opening == Opening::now) Open();
+}
+
+void MixerSoundOutput::Open() {
+  if (std::exchange(tried, true)) return;
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Float samples let the mix pass full scale unharmed on its way to the limiter.
   if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
@@ -97,6 +103,9 @@ MixerSoundOutput::MixerSoundOutput(std::string folder) : SoundOutput(std::move(f
     static_cast<Limiter*>(limiter)->Process(AsSamples(bytes, length));
   };
   Mix_SetPostMix(limit, &device->limiter);
+  if (musicVolume) SetMusicVolume(*musicVolume);
+  // Music started and then paused could be heard for a moment in between.
+  SetPaused(paused);
 }
 
 MixerSoundOutput::~MixerSoundOutput() {
@@ -139,6 +148,8 @@ void MixerSoundOutput::Stop(int source) {
 }
 
 bool MixerSoundOutput::PlayMusic(std::string_view clip) {
+  // Before the device is open, and while it stays paused from then, the music waits.
+  music = tried ? "" : clip;
   if (!device) return HasClip(clip);
   constexpr int kForever = -1;
   device->music.reset(Mix_LoadMUS(ClipPath(clip).c_str()));
@@ -148,17 +159,20 @@ bool MixerSoundOutput::PlayMusic(std::string_view clip) {
 }
 
 void MixerSoundOutput::SetMusicVolume(float volume) {
+  if (!tried) musicVolume = volume;
   if (device) Mix_VolumeMusic(MixerVolume(volume));
 }
 
-void MixerSoundOutput::SetPaused(bool paused) {
+void MixerSoundOutput::SetPaused(bool pause) {
+  if (!tried) paused = pause;
   if (!device) return;
-  if (paused) {
+  if (pause) {
     Mix_Pause(-1);
     Mix_PauseMusic();
   } else {
     Mix_Resume(-1);
     Mix_ResumeMusic();
+    if (!music.empty()) PlayMusic(std::exchange(music, {}));
   }
 }
 

@@ -3,7 +3,6 @@
 #include "cardtable/widgets/start_tip.h"
 #include "engine/app.h"
 #include "engine/scene/binder.h"
-#include "farm/tables/data_util.h"
 #include "frame/legacy/scene_manager.h"
 #include "frame/time_manager.h"
 #include "levels/level_data_manager.h"
@@ -30,7 +29,6 @@ void GameManager::Bind(Binder& bind) {
 
 void GameManager::OnWake() {
   MonoSingleton::OnWake();
-  DataUtil::GetLayerData();
   LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
   AdManager::Create();
   TimeManager::Create();

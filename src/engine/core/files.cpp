@@ -14,11 +14,20 @@ namespace fs = std::filesystem;
 std::optional<std::string> TryReadFile(const std::string& path) {
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored)) return std::nullopt;
+  const auto size = fs::file_size(path, ignored);
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  // At once into its place: a stream copies the text several times as it grows.
+  std::string bytes(size == static_cast<std::uintmax_t>(-1) ? 0 : size, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(file.gcount());
+  // The kernel's own files, such as a process's status, give no size beforehand.
+  if (file) {
+    std::ostringstream rest;
+    rest << file.rdbuf();
+    bytes += std::move(rest).str();
+  }
+  return bytes;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -62,6 +62,9 @@ void FarmGuide::ShowUseShove() {
 
 Tween FarmGuide::ShowStep(int textId, Canvas& control, float fingerY, float panelY) {
   textContent->SetText(LangIF::GetLanguageStringById(textId));
+  // The shovel step may come while the sickle step shows, or the other way round: one control stands out.
+  if (lifted && lifted.Get() != &control) lifted->SetLayer(SortingLayer::Default);
+  lifted = control;
   control.SetLayer(SortingLayer::Tip);
   transformFinger->SetParent(control.GetNode());
   transformFinger->SetLocalPosition({0, fingerY, 0});
@@ -75,6 +78,7 @@ Tween FarmGuide::ShowStep(int textId, Canvas& control, float fingerY, float pane
 Tween FarmGuide::CloseStep(Canvas& control, Node& fingerRest, float panelY) {
   opening.Kill();
   control.SetLayer(SortingLayer::Default);
+  if (lifted.Get() == &control) lifted = nullptr;
   transformFinger->SetParent(fingerRest);
   transformFinger->SetActive(false);
   return tween::MoveLocalY(transformContent, panelY, kSlideSeconds);

@@ -43,6 +43,8 @@ class FarmGuide : public MonoSingleton<FarmGuide> {
   Ref<Canvas> transformUseShovel;
   /// The slide that brings a step in; a closing one always runs to its end.
   Tween opening;
+  /// The control that the shown step lifts above the dimmer. A step that takes over lowers it again.
+  Ref<Canvas> lifted;
 };
 
 }  // namespace torvane

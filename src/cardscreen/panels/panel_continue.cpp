@@ -114,7 +114,8 @@ void PanelContinue::OnEnter() {
   const bool offersVideo = TodayAddByVideoTimes().Get() < kVideosPerDay && *SystemNotify::isVideoReady &&
                            *levelVideoAddCardsTimes <= 0;
   objAddByVideo->SetActive(offersVideo);
-  timer->SetLocalPosition({timer->LocalPosition().x, offersVideo ? 265 : 185, 0});
+  // The countdown holds the place of the End Game button that it leads to.
+  timer->SetWorldPosition((offersVideo ? buttenEndGameSmall : buttenEndGameBig)->WorldPosition());
   ShowEndGame();
 
   RefreshWinCards();

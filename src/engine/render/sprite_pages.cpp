@@ -13,6 +13,8 @@ namespace {
 /// Room for the busiest screen. Sprites that overlap need a batch each if they are spread over two pages.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 3072;
+/// The first page holds the title, which needs far less; a software driver takes long to make a page.
+constexpr int kFirstPageHeight = 1024;
 /// A page younger than this stays, or a screen that needs more pages would reload them in every frame.
 constexpr int kShortestPageFrames = 30;
 /// A sprite that large is a backdrop, which should not keep others in memory nor be kept by them.
@@ -46,21 +48,24 @@ std::shared_ptr<Texture> MakeTexture(glm::ivec2 size) {
 }
 
 struct Page {
+  explicit Page(int height) : height(height) {}
+
   /// The place nearest to the top that is free, if any.
   std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
     const int columns = size.x / kGrid;
-    glm::ivec2 best(0, kPageHeight);
+    glm::ivec2 best(0, height);
     for (auto first = filled.begin(); filled.end() - first >= columns; ++first) {
       if (first != filled.begin() && first[-1] == *first) continue;
       const int y = *std::max_element(first, first + columns);
       if (y < best.y) best = {(first - filled.begin()) * kGrid, y};
     }
-    if (best.y + size.y > kPageHeight) return std::nullopt;
+    if (best.y + size.y > height) return std::nullopt;
     std::fill_n(filled.begin() + best.x / kGrid, columns, best.y + size.y);
     return best;
   }
 
-  std::shared_ptr<Texture> texture = MakeTexture({kPageWidth, kPageHeight});
+  int height;
+  std::shared_ptr<Texture> texture = MakeTexture({kPageWidth, height});
   /// How far down each column of the grid is taken.
   std::vector<int> filled = std::vector<int>(kPageWidth / kGrid);
   long firstFrame = FrameNumber();
@@ -79,7 +84,8 @@ void Put(const SpriteData& sprite, const std::shared_ptr<Texture>& texture, glm:
 void PutOnPage(const SpriteData& sprite) {
   const glm::ivec2 size = PaddedSize(sprite.pixels);
   auto corner = pages->empty() ? std::nullopt : pages->back().Reserve(size);
-  if (!corner) corner = pages->emplace_back().Reserve(size);
+  if (!corner) corner = pages->emplace_back(pages->empty() ? kFirstPageHeight : kPageHeight).Reserve(size);
+  if (!corner) corner = pages->emplace_back(kPageHeight).Reserve(size);
   while (pages->size() > 1 && FrameNumber() - pages->front().firstFrame > kShortestPageFrames)
     pages->pop_front();
   Put(sprite, pages->back().texture, *corner);

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <sys/mman.h>
 
+#include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "engine/core/error.h"
@@ -44,7 +47,27 @@ Surface Wrap(const Bitmap& bitmap) {
           SDL_FreeSurface};
 }
 
+/// The size of a large page of memory on most machines.
+constexpr std::size_t kLargePage = 2 << 20;
+
 }  // namespace
+
+void* AllocatePixels(std::size_t bytes) {
+  if (bytes < kLargePage) return ::operator new(bytes);
+  const std::size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  void* memory = std::aligned_alloc(kLargePage, whole);
+  if (!memory) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  // Only a hint: without it the pages are simply small.
+  madvise(memory, whole, MADV_HUGEPAGE);
+#endif
+  return memory;
+}
+
+void FreePixels(void* memory, std::size_t bytes) {
+  if (bytes < kLargePage) return ::operator delete(memory);
+  std::free(memory);
+}
 
 Bitmap Bitmap::Decode(std::string_view bytes, int maxSide) {
   const auto side = AnnouncedSide(bytes);

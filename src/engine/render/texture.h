@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,24 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+/// Gives large pictures their memory in the system's largest pages where it allows that: taking in fresh
+/// memory a small page at a time is much of the time that unpacking a picture takes.
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* memory, std::size_t bytes);
+
+template <class T>
+struct PixelAllocator {
+  using value_type = T;
+
+  PixelAllocator() = default;
+  template <class U>
+  PixelAllocator(const PixelAllocator<U>&) {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+  void deallocate(T* memory, std::size_t count) { FreePixels(memory, count * sizeof(T)); }
+  bool operator==(const PixelAllocator&) const = default;
+};
+
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {})
@@ -48,7 +67,7 @@ struct Bitmap {
 
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  std::vector<Pixel, PixelAllocator<Pixel>> pixels;
 };
 
 /// Pixels that quads are drawn from. Only the Renderer turns them into anything on a graphics device.

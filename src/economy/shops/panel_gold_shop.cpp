@@ -112,18 +112,19 @@ void PanelGoldShop::ShowPiggyBank() {
 void PanelGoldShop::ShowGoods() {
   scroll->SetEnabled(true);
   objFirstBuy->SetActive(EnterTimes() >= kFirstBuyVisit && saved::kIsFirstGoBought.Get() == 0);
-  bool listed = false;
+  int unbought = 0;
   for (int j = 0; j < std::ssize(gift); ++j) {
-    const bool show = saved::kIsBigGiftBought[j].Get() == 0 && (showMore || !listed);
+    const bool show = saved::kIsBigGiftBought[j].Get() == 0 && (showMore || unbought == 0);
+    unbought += saved::kIsBigGiftBought[j].Get() == 0 ? 1 : 0;
     gift[j]->SetActive(show);
-    listed |= show;
   }
+  // With one bundle left, or none, the toggles would show or hide nothing.
+  moreButton->SetActive(!showMore && unbought > 1);
+  lessButton->SetActive(showMore && unbought > 1);
 }
 
 void PanelGoldShop::ShowMore(bool value) {
   showMore = value;
-  moreButton->SetActive(!value);
-  lessButton->SetActive(value);
   ShowGoods();
 }
 

@@ -1,7 +1,10 @@
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "app/environment.h"
 #include "app/program_settings.h"
@@ -38,7 +41,9 @@ void Play(const ProgramSettings& settings) {
   const std::string assetDir = FindAssetDir();
   const std::string dataDir = settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
   SettingsStore store(dataDir);
-  Window window("Torvane", settings.windowPixels);
+  const Window::Display display;
+  const Vec2 windowSize = display.WindowSize(settings.windowPixels);
+  std::optional<Window> window;
   MixerSoundOutput sound(assetDir + "/sounds", MixerSoundOutput::Opening::later);
   SystemClock clock;
   const auto web = settings.MakeFetcher(clock);
@@ -47,20 +52,34 @@ void Play(const ProgramSettings& settings) {
   PlatformSide& platform =
       settings.platform == PlatformKind::desktop ? static_cast<PlatformSide&>(desktop) : absent;
 
-  App app({.settings = store,
-           .clock = clock,
-           .web = *web,
-           .sound = sound,
-           .platform = platform,
-           .seed = std::random_device()(),
-           .assetDir = assetDir,
-           .dataDir = dataDir,
-           .deviceLocale = DeviceLocale(),
-           .windowPixels = window.Pixels(),
-           .layoutKey = settings.layoutKey,
-           .farmKey = settings.farmKey});
-  app.Launch("Scene");
-  RunFrames(app, window, sound);
+  // The game is built while the window and its graphics driver start, which takes about as long. Nothing
+  // that it builds touches the window, and the window's own size is corrected at the first frame.
+  std::optional<App> app;
+  std::exception_ptr failure;
+  {
+    const std::jthread builder([&] {
+      try {
+        app.emplace(Services{.settings = store,
+                             .clock = clock,
+                             .web = *web,
+                             .sound = sound,
+                             .platform = platform,
+                             .seed = std::random_device()(),
+                             .assetDir = assetDir,
+                             .dataDir = dataDir,
+                             .deviceLocale = DeviceLocale(),
+                             .windowPixels = windowSize,
+                             .layoutKey = settings.layoutKey,
+                             .farmKey = settings.farmKey});
+        app->Launch("Scene");
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    window.emplace("Torvane", windowSize);
+  }
+  if (failure) std::rethrow_exception(failure);
+  RunFrames(*app, *window, sound);
   if (!store.Commit()) throw Error("the latest progress is lost: {}", store.CommitFailure());
 }
 

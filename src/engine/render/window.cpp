@@ -36,7 +36,7 @@ SDL_Window* Open(const std::string& title, Vec2 size, Uint32 flags) {
 
 }  // namespace
 
-Window::Video::Video(bool offscreen) {
+Window::Display::Display(bool offscreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -61,22 +61,24 @@ Window::Video::Video(bool offscreen) {
   }
 }
 
-Window::Video::~Video() {
+Window::Display::~Display() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Vec2 Window::Display::WindowSize(Vec2 size) const {
+  return size.x > 0 ? size : SizeForDesktop();
+}
+
 Window::Window(const std::string& title, Vec2 size)
-    : video(false),
-      window(
-          Open(title, size.x > 0 ? size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-          SDL_DestroyWindow),
+    : window(Open(title, display.WindowSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+             SDL_DestroyWindow),
       renderer(std::make_unique<Renderer>(window.get(), true)) {
   // Keys are never text here, and a phone would show its keyboard.
   SDL_StopTextInput();
 }
 
 Window::Window(Vec2 offscreenPixels)
-    : video(true),
+    : display(true),
       window(Open("", offscreenPixels, 0), SDL_DestroyWindow),
       renderer(std::make_unique<Renderer>(window.get(), false)) {}
 

@@ -15,6 +15,19 @@ class Renderer;
 /// Shows the running App and feeds it its input. At most one at a time; it may be made before the App.
 class Window {
  public:
+  /// The connection to the display, which a window holds too.
+  class Display {
+   public:
+    /// Throws a one-line Error if there is no display.
+    explicit Display(bool offscreen = false);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// That of a window asked for with `size`, before it is made.
+    Vec2 WindowSize(Vec2 size) const;
+  };
+
   /// A `size` of 0 picks one that fits the desktop. Throws a one-line Error if there is no display.
   Window(const std::string& title, Vec2 size);
   /// One that needs no display, for Capture.
@@ -34,16 +47,11 @@ class Window {
   Bitmap Capture();
 
  private:
-  struct Video {
-    explicit Video(bool offscreen);
-    ~Video();
-  };
-
   bool Hidden() const;
   void Handle(const SDL_Event& event);
   Vec2 ToPixels(int x, int y) const;
 
-  Video video;
+  Display display;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<Renderer> renderer;
   DrawList list;

@@ -34,17 +34,16 @@ class PrizeWheel : public Component {
   void StepCoast();
   void FlickPointer();
   void Stop();
-
   void KeepPrizesUpright();
 
   Ref<Node> disc;
-  /// Whether the prizes stay upright as the disc turns, for pictures that read wrongly when tilted.
-  bool uprightPrizes = false;
   Ref<Node> pointer;
   std::vector<Ref<Node>> prizes;
   Ref<Node> highlight;
   Ref<Node> burst;
   Ref<Animator> lights;
+  /// Whether the prizes stay upright as the disc turns, for pictures that read wrongly when tilted.
+  bool uprightPrizes = false;
 
   std::function<void()> stopped;
   /// The present and the final angle of a coast; the latter is 0 when there is none.

@@ -200,7 +200,7 @@ void Menu::OnButtonMenuTaped() {
 
 void Menu::RefreshContent() {
   // The settings lie over this screen, so a new language shows here as soon as it is chosen.
-  textLevel->SetText(LevelTitle(shownLevel));
+  ShowLevel(shownLevel);
   MultiLanguage::SetFont(*textLevel);
 }
 

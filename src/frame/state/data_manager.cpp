@@ -347,10 +347,6 @@ void DataManager::SetLevelBoxTime(int minutes) {
   Utility::SaveTime(kLevelBoxTimeKey, Utility::Now().AddMinutes(minutes));
 }
 
-int DataManager::GetLevelBoxTime() {
-  return Utility::GetLeftTime(kLevelBoxTimeKey);
-}
-
 int DataManager::GetBuyGoldCount() {
   return kBuyGoldCount.Get();
 }

@@ -137,8 +137,6 @@ class DataManager : public Component {
   static bool GetLevelBoxCollected(int box);
   static void SetLevelBoxCollected(int box, bool collected);
   static void SetLevelBoxTime(int minutes);
-  /// Seconds until the moment that SetLevelBoxTime saved.
-  static int GetLevelBoxTime();
 
   // Shop and advertising.
   static int GetBuyGoldCount();

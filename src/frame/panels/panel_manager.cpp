@@ -1,5 +1,6 @@
 #include "frame/panels/panel_manager.h"
 
+#include "cardtable/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/binder.h"
@@ -16,6 +17,11 @@ namespace {
 
 bool AtCardTable() {
   return *SceneMngr::currentScene == CurrentScene::Game;
+}
+
+bool LevelIsOver() {
+  const GameManager* table = GameManager::TryInstance();
+  return table && table->isGameOver;
 }
 
 }  // namespace
@@ -107,6 +113,8 @@ void PanelManager::OnFrame() {
       StartGamePanel::CoversPanels())
     return;
   if (!Top()) {
+    // A level that is over leads on through its own panels; its pause panel would offer to quit it.
+    if (AtCardTable() && LevelIsOver()) return;
     PlayClick();
     PanelPause::Open(AtCardTable() ? SettingType::Game : SettingType::Level);
   } else if (Top()->ClosesOnBack()) {

@@ -13,9 +13,11 @@
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/net/web_fetcher.h"
+#include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/draw_order.h"
 #include "host/absent_platform.h"
 #include "host/desktop_platform.h"
 
@@ -72,6 +74,10 @@ void Play(const ProgramSettings& settings) {
                              .layoutKey = settings.layoutKey,
                              .farmKey = settings.farmKey});
         app->Launch("Scene");
+        // The pictures that the title shows are unpacked meanwhile too.
+        DrawList first;
+        BuildDrawList(first);
+        LoadAhead(first);
       } catch (...) {
         failure = std::current_exception();
       }

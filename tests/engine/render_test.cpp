@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
@@ -97,6 +98,26 @@ TEST_F(RenderTest, BlendsClipsAndFills) {
   for (const auto& [x, y, expected] : cases) EXPECT_EQ(At(frame, x, y), expected) << x << ' ' << y;
   const Pixel grey = At(frame, 0, -400);
   EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r > 80);
+}
+
+TEST_F(RenderTest, PicturesLoadedAheadAreDrawnFromWhatWasLoadedAndThenLetGo) {
+  Screen(R"(<Image sprite="button_green"/><Image at="0 -400" sprite="title_felt"/>)");
+  BuildDrawList(list);
+  LoadAhead(list);
+  int loads = 0;
+  std::vector<Texture::Patch*> patches;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (Texture::Patch& patch : batch.texture->patches) {
+      EXPECT_TRUE(patch.loaded);
+      patch.load = [&loads, load = patch.load] { return ++loads, load(); };
+      patches.push_back(&patch);
+    }
+  }
+  ASSERT_EQ(patches.size(), 2u);
+  const Pixel button = At(session.Capture(), 0, 0);
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(button.g > button.r && button.g > button.b) << int(button.r) << ' ' << int(button.g);
+  for (const Texture::Patch* patch : patches) EXPECT_FALSE(patch->loaded);
 }
 
 TEST_F(RenderTest, SlicedImagesKeepTheirCorners) {

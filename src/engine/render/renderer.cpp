@@ -92,9 +92,9 @@ class Mipmaps {
     }
   }
 
-  void Load(const Texture::Patch& patch) const {
+  void Load(Texture::Patch& patch) const {
     GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    Bitmap bitmap = patch.load();
+    Bitmap bitmap = patch.loaded ? std::move(*std::exchange(patch.loaded, std::nullopt)) : patch.load();
     for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
       if (level > 0) bitmap = Halved(bitmap);
       GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
@@ -108,6 +108,19 @@ class Mipmaps {
 };
 
 }  // namespace
+
+void LoadAhead(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (Texture::Patch& patch : batch.texture->patches) {
+      try {
+        if (!patch.loaded) patch.loaded = patch.load();
+      } catch (const std::exception&) {
+        // The Renderer tries again when it draws the patch, and reports what fails then.
+        patch.loaded.reset();
+      }
+    }
+  }
+}
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer) {

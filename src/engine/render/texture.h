@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   struct Patch {
     PixelBox box;
     std::function<Bitmap()> load;
+    /// What `load` gave ahead of time, until the Renderer takes it.
+    std::optional<Bitmap> loaded;
   };
 
   /// `bottom` and `top` swap places, because y is up wherever quads are described.

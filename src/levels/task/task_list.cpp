@@ -35,6 +35,7 @@ std::optional<TimedTask> ReadTask(pugi::xml_node node) {
   return TimedTask{*type, minutes, count, *bonusValue, *bonusType};
 }
 
+/// Unlike Phrase, by the saved language alone: English until one is saved, not the device's.
 std::string Sentence(std::string_view phrase, int count) {
   const GameLanguage language = SavedGameLanguage().value_or(GameLanguage::English);
   return fmt::format(fmt::runtime(PhraseTexts(phrase)[Index(language)]), count);

@@ -5,12 +5,12 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/input.h"
+#include "frame/dictionary_extension.h"
 #include "frame/panels/panel_base.h"
 #include "frame/scene_mngr.h"
 #include "frame/settings/panel_pause.h"
 #include "frame/shortcuts.h"
 #include "frame/title/start_game_panel.h"
-#include "frame/utility.h"
 
 namespace torvane {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "frame/dictionary_extension.h"
 #include "frame/panels/ui_base_panel.h"
 #include "frame/shortcuts.h"
-#include "frame/utility.h"
 
 namespace torvane {
 namespace {

@@ -187,7 +187,7 @@ TEST_F(DailyRewards, ThePreviousWinnerAndThePotReadInThePlayersLanguage) {
   Play("set JackpotWinnerTimeHour int 10\nset JackpotWinnerTimeMinute int -2\nset isChangeInformation int 1");
   Play("set JackpotPreviousWinnerIcon int 0\nset JackpotPreviousWinnerName string Ada");
   for (const Case& line : {Case{"English", "10:02:00", "4 min ago", "Jackpot"},
-                           {"English", "11:30:00", "1 h ago", "Jackpot"},
+                           {"English", "11:30:00", "1 hour ago", "Jackpot"},
                            {"German", "12:10:00", "vor 2 Std.", "Jackpot"},
                            {"Japanese", "10:50:00", "52分前", "ジャックポット"},
                            {"Arabic", "10:03:00", "منذ 5 دقيقة", "الجائزة الكبرى"}}) {

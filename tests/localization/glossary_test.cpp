@@ -131,7 +131,9 @@ TEST_F(Glossary, FindsSecondWordsAndStaleExceptions) {
 TEST_F(Glossary, EachHoldsInItsLanguage) {
   const std::string folder =
       std::filesystem::canonical(AssetPath("layouts")).parent_path() / "texts" / "glossary";
-  for (const std::string& path : ListFiles(folder, ".txt")) {
+  const std::vector<std::string> paths = ListFiles(folder, ".txt");
+  EXPECT_FALSE(paths.empty()) << folder;
+  for (const std::string& path : paths) {
     const std::string code = FileStem(path);
     const auto language = std::ranges::find(kLanguageCodes, code);
     ASSERT_NE(language, kLanguageCodes.end()) << path;

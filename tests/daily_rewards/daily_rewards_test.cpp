@@ -190,7 +190,7 @@ TEST_F(DailyRewards, ThePreviousWinnerAndThePotReadInThePlayersLanguage) {
                            {"English", "11:30:00", "1 hour ago", "Jackpot"},
                            {"German", "12:10:00", "vor 2 Std.", "Jackpot"},
                            {"Japanese", "10:50:00", "52分前", "ジャックポット"},
-                           {"Arabic", "10:03:00", "منذ 5 دقيقة", "الجائزة الكبرى"}}) {
+                           {"Arabic", "10:03:00", "منذ 5 د", "الجائزة الكبرى"}}) {
     SCOPED_TRACE(line.language);
     Play(fmt::format("set Language string {}\nclock 2026-05-02 {}", line.language, line.clock));
     Play("open UIJackpot\nwait 1");

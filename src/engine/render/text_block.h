@@ -62,6 +62,8 @@ struct TextBlock {
   float fontSize = 0;
   Vec2 size{0};
   int lineCount = 0;
+  /// Where each line begins, in bytes of the text.
+  std::vector<int> lineStarts;
   int missingGlyphs = 0;
   bool fits = true;
   /// It has letters whose strokes lie too close together to be thickened.

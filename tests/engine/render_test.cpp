@@ -10,6 +10,7 @@
 #include "engine/render/text_block.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
@@ -234,6 +235,25 @@ TEST_F(RenderTest, KanaAndIdeographsTakeTheWeightOfTheirLabelAsItsDigitsDo) {
   const std::vector<float> heavy = inkAt(800), medium = inkAt(500);
   ASSERT_EQ(heavy.size(), 7u);
   for (size_t i = 0; i < heavy.size(); ++i) EXPECT_GT(heavy[i], 1.15f * medium[i]) << i;
+}
+
+TEST_F(RenderTest, ARowWithWordsThatReadFromTheRightRunsFromTheRight) {
+  Node& row = Screen(R"(<Row gap="10"><Image name="icon" size="40 40"/>
+                          <Label name="words" fitWidth="true" size="0 40"/><Label name="count" text="+1" fitWidth="true" size="0 40"/></Row>)")
+                  .Child(0);
+  const auto order = [&](std::string_view words) {
+    row.Child(1).Need<Label>().SetText(words);
+    row.Need<Row>().Arrange();
+    std::vector<std::pair<float, std::string>> places;
+    for (Node* item : row.Children()) places.emplace_back(item->LocalPosition().x, item->Name());
+    std::ranges::sort(places);
+    std::string names;
+    for (const auto& [x, name] : places) names += name + " ";
+    return names;
+  };
+  EXPECT_EQ(order("Complete"), "icon words count ");
+  EXPECT_EQ(order("مكتمل"), "count words icon ");
+  EXPECT_EQ(order("25"), "icon words count ");
 }
 
 TEST_F(RenderTest, UnchangedTextIsNotLaidOutAgainAndOutlivesItsPage) {

@@ -178,6 +178,7 @@ class Shaper {
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next)
       block.lineStarts.push_back(static_cast<PangoLayoutLine*>(line->data)->start_index);
     block.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+    block.rightToLeft = pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_RTL;
     block.dense = dense;
     CollectGlyphs(block);
     return block;

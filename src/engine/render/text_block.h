@@ -66,6 +66,8 @@ struct TextBlock {
   std::vector<int> lineStarts;
   int missingGlyphs = 0;
   bool fits = true;
+  /// Its first line runs from the right, as Arabic does.
+  bool rightToLeft = false;
   /// It has letters whose strokes lie too close together to be thickened.
   bool dense = false;
   /// Different for every block of the process.

@@ -40,6 +40,8 @@ class Label : public Graphic {
   /// False if it overflows even at its smallest size.
   bool Fits() { return Block().fits; }
   int MissingGlyphs() { return Block().missingGlyphs; }
+  /// Its first line runs from the right, as Arabic does.
+  bool ReadsRightToLeft() { return Block().rightToLeft; }
   /// The font size after shrinking.
   float ShownFontSize() { return Block().fontSize; }
   /// Where the text is, in the node's own space.

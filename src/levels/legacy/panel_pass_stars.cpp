@@ -14,6 +14,7 @@
 #include "frame/state/saved_keys.h"
 #include "levels/legacy/panel_pass.h"
 #include "levels/level_data_manager.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 namespace {
@@ -108,7 +109,7 @@ void PanelPass::DropIn(Node& coin, int value, bool isLast) {
   if (isLast) piggyBankAni->Queue("standy", true);
   PlaySound(SoundName::gold_coin_collect);
   DataManager::SetPiggyBankGoldCount(DataManager::GetPiggyBankGoldCount() + value);
-  piggyBankGoldCountText->SetText(DataManager::GetPiggyBankGoldCount());
+  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
 }
 
 bool PanelPass::ShowUFO() {

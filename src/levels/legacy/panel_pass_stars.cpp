@@ -99,7 +99,7 @@ void PanelPass::BounceOff(Node& coin) {
 void PanelPass::DropIn(Node& coin, int value, bool isLast) {
   Label& amount = Instantiate<Label>(goldText, GetNode());
   amount.GetNode().SetWorldPosition(coin.WorldPosition());
-  amount.SetText("+" + std::to_string(value));
+  amount.SetText("+" + AmountText(value));
   tween::MoveLocalY(amount.GetNode(), 50, 0.5f);
   tween::Fade(amount, 0, 0.25f).Delay(0.25f);
   amount.GetNode().Destroy(0.5f);

@@ -6,13 +6,12 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
-#include "localization/main_text_ids.h"
+#include "localization/phrase.h"
 #include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
 namespace {
 
-constexpr int kCollectText = 47;
 constexpr float kImpatientSpeed = 5;
 
 }  // namespace
@@ -46,8 +45,7 @@ void StartTip::ShowLanguage() {
 }
 
 std::string StartTip::RunTargetText() {
-  return MainText(kCollectText) + " " + std::to_string(GameManager::Instance().targetCombo) + " " +
-         MainText(main_text::kCardsInARow);
+  return Phrase("run_target", GameManager::Instance().targetCombo);
 }
 
 void StartTip::OnAnimationFinish() {

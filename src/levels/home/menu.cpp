@@ -28,6 +28,7 @@
 #include "levels/level_data_manager.h"
 #include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
+#include "localization/phrase.h"
 #include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
@@ -36,9 +37,7 @@ namespace {
 
 const SavedInt kHasShownWelcome("has_show_welcome");
 
-constexpr int kFarmText = 15;
 constexpr int kMoreLevelsComingText = 90;
-constexpr int kUnlockText = 139;
 
 /// Up to here Play leads straight to the card table, without the level-start panel.
 constexpr int kLastDirectLevel = 7;
@@ -123,8 +122,7 @@ void Menu::TitleGone() {
 }
 
 void Menu::ShowFarmUnlock() {
-  ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations),
-              MainText(kFarmText) + " " + MainText(kUnlockText));
+  ShowSuccess(UISuccessfullType::Chicken, MainText(main_text::kCongratulations), Phrase("farm_unlocked"));
   saved::kFarmAnnounced.SetFlag();
   LevelDataManager::Instance().actionOpenLevelChanged.Raise();
 }

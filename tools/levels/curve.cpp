@@ -24,13 +24,14 @@ float UsualCardCount(int level) {
   return Interpolate({{1, 8}, {9, 16}, {20, 20}, {60, 26}, {120, 31}, {250, 36}, {kLevelCount, 43}}, level);
 }
 
-float AimedWinRate(int level, bool introduces, RandomSource& random) {
-  if (level <= kLastGentleLevel) {
-    return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.87f;
+float AimedWinRate(int level, RandomSource& random) {
+  switch (KindOf(level)) {
+    case LevelKind::Gentle:
+      return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.87f;
+    case LevelKind::Hard: return Interpolate({{20, 0.42f}, {kLevelCount, 0.33f}}, level);
+    case LevelKind::Breather: return 0.78f;
+    case LevelKind::Ordinary: break;
   }
-  if (IsHardLevel(level)) return Interpolate({{20, 0.42f}, {kLevelCount, 0.33f}}, level);
-  // A breather follows every hard level.
-  if (introduces || IsHardLevel(level - 1)) return 0.78f;
   return Interpolate({{20, 0.76f}, {120, 0.69f}, {kLevelCount, 0.63f}}, level) + random.Range(-0.05f, 0.04f);
 }
 
@@ -47,6 +48,14 @@ int FamilyOf(Mechanic mechanic) {
 }
 
 }  // namespace
+
+LevelKind KindOf(int level) {
+  if (level <= kLastGentleLevel) return LevelKind::Gentle;
+  if (IsHardLevel(level)) return LevelKind::Hard;
+  const bool introduces = std::ranges::any_of(
+      EnumValues<Mechanic>(), [&](Mechanic mechanic) { return FirstLevelOf(mechanic) == level; });
+  return introduces || IsHardLevel(level - 1) ? LevelKind::Breather : LevelKind::Ordinary;
+}
 
 WinBand WinBandOf(int level) {
   if (level <= kLastGentleLevel) return {0.8f, 1};
@@ -69,7 +78,7 @@ LevelPlan Curve::PlanNext() {
                      : IsHardLevel(plan.number) ? random.Range(1.05f, 1.25f)
                                                 : random.Range(0.75f, 1.2f);
   plan.cardCount = static_cast<int>(UsualCardCount(plan.number) * size);
-  plan.winRate = AimedWinRate(plan.number, plan.introduces, random);
+  plan.winRate = AimedWinRate(plan.number, random);
   plan.shapes = RankShapes(plan);
   return plan;
 }

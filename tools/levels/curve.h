@@ -19,6 +19,12 @@ struct WinBand {
 
 WinBand WinBandOf(int level);
 
+/// What a level is meant to be in the run of levels.
+enum class LevelKind { Gentle, Ordinary, Breather, Hard };
+
+/// A breather follows every hard level and brings in every new mechanic.
+LevelKind KindOf(int level);
+
 /// What one level is meant to be, before any card is dealt.
 struct LevelPlan {
   int number = 0;

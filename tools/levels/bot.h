@@ -31,7 +31,7 @@ class Bot {
 
   BotRecord PlayRandomDeals(int games = kMeasuredGames) const;
   /// Games differ where the bot finds two moves equally good. `visit` 1 starts with the level's lesson.
-  BotRecord PlayFixedDeal(const Deal& deal, int visit, int games = 24) const;
+  BotRecord PlayFixedDeal(const Deal& deal, int visit, int games) const;
   /// What the game deals at that visit of the level, fixed or random.
   BotRecord PlayVisit(const LevelData& level, int visit, int games) const;
 

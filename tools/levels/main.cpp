@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <ranges>
 #include <thread>
@@ -68,6 +69,22 @@ void Generate(const Options& options) {
     if (level.number >= options.first) level.Write(options.folder);
     fmt::print(stderr, "[{}/{}] {}\n", level.number, options.last, level.shape);
   });
+}
+
+void Deal(const Options& options) {
+  std::vector<LevelFile> levels = ReadLevels(options);
+  std::atomic<int> done = 0;
+  std::vector<int> failed;
+  std::mutex lock;
+  InParallel(options.jobs, std::ssize(levels), [&](int i) {
+    const bool dealt = Redeal(levels[i].number, levels[i].data, options.seed);
+    if (dealt) levels[i].Write(options.folder);
+    const std::scoped_lock guard(lock);
+    if (!dealt) failed.push_back(levels[i].number);
+    fmt::print(stderr, "[{}/{}] level {}{}\n", ++done, levels.size(), levels[i].number,
+               dealt ? "" : ": no deal");
+  });
+  if (!failed.empty()) throw Error("no fair deals for levels {}", fmt::join(failed, ", "));
 }
 
 void Check(const Options& options) {
@@ -233,6 +250,8 @@ int Run(int argc, char** argv) {
     });
   };
   CLI::App* generate = command("generate", Generate, "Make the levels anew from the shapes and a seed");
+  CLI::App* deal =
+      command("deal", Deal, "Deal the fixed deals anew where they are unfair, keeping the boards");
   CLI::App* check = command("check", Check, "Check limits, looks, proofs and difficulty");
   CLI::App* report = command("report", Report, "List each level's cards, mechanics and win rate");
   CLI::App* tries = command("tries", Tries, "How the bot fares on each try of a level, by band");
@@ -240,12 +259,12 @@ int Run(int argc, char** argv) {
   CLI::App* encipher = command("encipher", Encipher, "Turn a layout into the form the game reads");
   CLI::App* decipher = command("decipher", Decipher, "Turn such a file back into XML");
 
-  for (CLI::App* sub : {generate, check, report, tries, sheet}) {
+  for (CLI::App* sub : {generate, deal, check, report, tries, sheet}) {
     sub->add_option("--dir", options.folder, "The folder of the layouts")->capture_default_str();
     sub->add_option("--first", options.first, "The first level")->check(CLI::Range(1, kLevelCount));
     sub->add_option("--last", options.last, "The last level")->check(CLI::Range(1, kLevelCount));
   }
-  for (CLI::App* sub : {check, report, tries}) {
+  for (CLI::App* sub : {deal, check, report, tries}) {
     sub->add_option("-j,--jobs", options.jobs, "Threads to use")->check(CLI::Range(1, 256));
   }
   for (CLI::App* sub : {encipher, decipher}) {
@@ -254,7 +273,9 @@ int Run(int argc, char** argv) {
     sub->add_option("--layout-key", options.key,
                     "Eight characters; by default the key of the game's settings");
   }
-  generate->add_option("--seed", options.seed, "The same seed gives the same levels")->capture_default_str();
+  for (CLI::App* sub : {generate, deal}) {
+    sub->add_option("--seed", options.seed, "The same seed gives the same levels")->capture_default_str();
+  }
   for (CLI::App* sub : {generate, sheet}) {
     sub->add_option("--shapes", options.shapes, "The file of shapes")->capture_default_str();
   }

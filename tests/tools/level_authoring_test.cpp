@@ -76,6 +76,8 @@ TEST(LevelCheck, NamesWhatWasSpoiled) {
        },
        "points apart"},
       {30, [](LevelData& l) { l.deals.resize(3); }, "3 fixed deals instead of 10"},
+      // Late ordinary levels are meant to be harder than early ones.
+      {470, [](LevelData& l) { l.handCardCount += 3; }, "the bot wins"},
   };
   for (const auto& [number, spoil, fault] : cases) {
     LevelData level = LevelFile::Read(kLevels, number).data;
@@ -104,6 +106,16 @@ TEST(LevelGenerator, DealsAnewOnlyWhatIsUnfair) {
   EXPECT_NE(level.deals[2], shipped.deals[2]);
   EXPECT_EQ(level.handCardCount, shipped.handCardCount);
   EXPECT_THAT(CheckLevel(30, level), IsEmpty());
+}
+
+TEST(LevelGenerator, BringsAnOrdinaryLevelBackToItsAim) {
+  LevelData level = LevelFile::Read(kLevels, 470).data;
+  const int shipped = level.handCardCount;
+  level.handCardCount += 4;
+  ASSERT_TRUE(Redeal(470, level, 1));
+  EXPECT_LE(std::abs(level.handCardCount - shipped), 1);
+  for (const Deal& deal : level.deals) EXPECT_EQ(std::ssize(deal.fixedHandCrad), level.handCardCount);
+  EXPECT_THAT(CheckLevel(470, level), IsEmpty());
 }
 
 TEST(LevelGenerator, MakesTheSameSoundLevelsFromTheSameSeed) {

@@ -32,7 +32,8 @@ float AimedWinRate(int level, RandomSource& random) {
     case LevelKind::Breather: return 0.78f;
     case LevelKind::Ordinary: break;
   }
-  return Interpolate({{20, 0.76f}, {120, 0.69f}, {kLevelCount, 0.63f}}, level) + random.Range(-0.05f, 0.04f);
+  const WinBand aim = OrdinaryAim(level);
+  return aim.least + random.Range(0.0f, aim.most - aim.least);
 }
 
 /// Mechanics of one family would crowd each other out, or need the same groups.
@@ -58,8 +59,21 @@ LevelKind KindOf(int level) {
 }
 
 WinBand WinBandOf(int level) {
-  if (level <= kLastGentleLevel) return {0.8f, 1};
-  return IsHardLevel(level) ? WinBand{0.25f, 0.5f} : WinBand{0.5f, 0.85f};
+  // Leaves room for the hand pile's steps, each a few points, around the aim.
+  constexpr float kLeeway = 0.03f;
+  switch (KindOf(level)) {
+    case LevelKind::Gentle: return {0.8f, 1};
+    case LevelKind::Hard: return {0.25f, 0.5f};
+    case LevelKind::Breather: return {0.5f, 0.85f};
+    case LevelKind::Ordinary: break;
+  }
+  const WinBand aim = OrdinaryAim(level);
+  return {std::max(0.5f, aim.least - kLeeway), std::min(0.85f, aim.most + kLeeway)};
+}
+
+WinBand OrdinaryAim(int level) {
+  const float line = Interpolate({{20, 0.76f}, {120, 0.69f}, {300, 0.65f}, {kLevelCount, 0.6f}}, level);
+  return {line - 0.05f, line + 0.04f};
 }
 
 Curve::Curve(const std::vector<Shape>& shapes, std::uint64_t seed)

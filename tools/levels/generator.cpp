@@ -29,7 +29,7 @@ constexpr int kMostLeftJokers = 3;
 constexpr int kLeastChoices = 4;
 constexpr float kCloseEnough = 0.01f;
 /// Keeps a level inside its band when other deals are sampled.
-constexpr float kBandMargin = 0.04f;
+constexpr float kBandMargin = 0.02f;
 /// A fixed deal must be winnable with this many hand cards unplayed: the cards that the run bar adds put off
 /// the ones a plan relies on, and people make mistakes.
 constexpr int kSpareCards = 2;
@@ -215,11 +215,37 @@ std::pair<const Shape*, LevelFile> MakeLevel(const LevelPlan& plan, const std::v
   throw Error("no shape makes a sound level {}", plan.number);
 }
 
+/// Moves an ordinary level's win rate towards its aim a hand card at a time, and fits the target score to
+/// it. False if the hand pile stays.
+bool RetuneHand(int number, LevelData& level) {
+  const WinBand aim = OrdinaryAim(number);
+  const auto miss = [&](int hand) {
+    const float rate = WinRate(number, level, hand, kMeasuredGames);
+    return std::max({aim.least - rate, rate - aim.most, 0.0f});
+  };
+  int hand = level.handCardCount;
+  float least = miss(hand);
+  if (least == 0) return false;
+  // More hand cards win more often.
+  const int step = WinRate(number, level, hand, kMeasuredGames) > aim.most ? -1 : 1;
+  for (int next = hand + step; least > 0 && next >= kLeastHand && next <= kMostHand; next += step) {
+    const float now = miss(next);
+    if (now >= least) break;
+    least = now;
+    hand = next;
+  }
+  if (hand == level.handCardCount) return false;
+  level.handCardCount = hand;
+  level.targetScore = TargetScore(Bot(number, level).PlayRandomDeals());
+  return true;
+}
+
 }  // namespace
 
 bool Redeal(int number, LevelData& level, std::uint64_t seed) {
   // Their one deal is every player's first impression, and plays at every try.
   if (AlwaysPlaysFirstDeal(number)) return true;
+  if (KindOf(number) == LevelKind::Ordinary && RetuneHand(number, level)) level.deals.clear();
   LevelPlan plan{number};
   plan.mechanics = MechanicsOf(level);
   plan.introduces =

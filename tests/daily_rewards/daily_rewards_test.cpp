@@ -409,9 +409,13 @@ TEST_F(DailyRewards, EachRewardIsPaidOnceADayForEightDays) {
     EXPECT_EQ(Jackpot().GetFreeCount(), day == 0 ? 3 : 1 - day % 2);
     Play("set JackpotFreeTimes int 0\nquit");
 
-    // Neither a later hour nor a clock set back offers anything again.
+    // Neither a later hour nor a clock set back offers anything again, though the counters fill up again.
     Play(fmt::format("clock {} 23:50:00", date));
     for (const char* move : {"+0", "2025-12-27 12:00:00"}) {
+      Play(R"(set QuestPassLevels int 10
+              set ThougthNewLevel int 10
+              set CompleteCombo int 15
+              set Bonus3Times int 3)");
       Play(fmt::format("clock {}\nlaunch\nhome", move));
       Play("open UIDailyLogin\nwait 1\nlacks buttons OnButtonClaimTaped\ntap ButtonClose\nwait 1");
       Play("open UIDailyBoosterWheel\nwait 1\nlacks buttons OnButtonSpinTaped\ntap ButtonClose\nwait 1");

@@ -10,7 +10,7 @@ void torvane::Fuzz(std::string_view input) {
   const DateTime buildDay = ManualClock().BuildDay();
   const auto taken = ReadServerTime(input, buildDay);
   Require(!taken || taken == moment, "a moment is taken as it reads");
-  Require(!taken || (taken->Year() >= buildDay.Year() && taken->Year() <= buildDay.Year() + 50),
+  Require(!taken || (*taken >= buildDay.AddDays(-1) && taken->Year() <= buildDay.Year() + 50),
           "a moment taken lies within the years after the build");
   if (!moment) return;
   Require(DateTime::Parse(moment->ToString()) == moment, "a moment reads back from its text");

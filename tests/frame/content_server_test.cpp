@@ -86,14 +86,18 @@ TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMo
 }
 
 TEST_F(ContentServerTest, ATimeThatCannotBeTrueIsNotAppliedNorKeptForLaterLaunches) {
-  // The test's clock, like the program, dates from 2024-05-01.
+  // The test's clock, like the program, dates from 2024-05-01; a server further west may still be on its eve.
   for (const char* reply :
-       {"9999-12-31 23:59:59", "0001-01-01 00:00:00", "2024-04-30 23:59:59*", "2074-05-02 00:00:00"}) {
+       {"9999-12-31 23:59:59", "0001-01-01 00:00:00", "2024-04-29 23:59:59*", "2074-05-02 00:00:00"}) {
     Serve(kTimePage, reply);
     Launch();
     EXPECT_FALSE(TimeManager::Instance().isNetworkTimeReady) << reply;
     EXPECT_EQ(TimeManager::PhoneTimeNetTimeDelta(), 0) << reply;
   }
+  Serve(kTimePage, "2024-04-30 01:00:00");
+  Launch();
+  EXPECT_TRUE(TimeManager::Instance().isNetworkTimeReady);
+  Play("quit\nset phone_net_time_delta string 0");
   Serve(kTimePage, "2074-04-30 12:00:00");
   Play("clock 2074-04-30 12:00:05");
   Launch();

@@ -35,7 +35,7 @@ void WheelPanel::OnEnter() {
 void WheelPanel::OnExit() {
   UIBasePanel::OnExit();
   if (!IsSpinning()) return;
-  // A wheel that is not shown does not turn, and its next opening starts afresh.
+  // The wheel stops with its panel, and its next opening starts afresh.
   rectTransformWheel->Reset();
   ShowSpinning(false);
   OnLeftSpinning(drawnId);

@@ -47,8 +47,9 @@ void WinMovesWheelModel::EndSpin() {
 
 std::optional<BoosterType> WinMovesWheelModel::SettleSpinCutShort() {
   const int prize = kSpinPrize.Get();
-  if (prize < 0 || prize >= kToolCount) return std::nullopt;
+  if (prize < 0) return std::nullopt;
   EndSpin();
+  if (prize >= kToolCount) return std::nullopt;
   const auto tool = static_cast<BoosterType>(prize);
   if (tool != BoosterType::Add5Cards) {
     LogDebug("A spin cut short pays its {}", EnumName(tool));

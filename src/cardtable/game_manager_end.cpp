@@ -26,7 +26,11 @@ void GameManager::OnPickComplete() {
   if (!IsPlaying()) return;
   switch (CurrentOutcome()) {
     case Outcome::Passed: StartRoutine(Pass()); return;
-    case Outcome::Failed: StartRoutine(Fail()); return;
+    case Outcome::Failed:
+      StartRoutine(Fail());
+      // A level lost to a missing blue card ends here; one lost for want of moves still shows its undo.
+      if (currentTargetCombo >= targetCombo && currentTargetCard >= targetCard) return;
+      break;
     case Outcome::Stuck:
       if (!continueWait.IsRunning()) continueWait = StartRoutine(AddMove());
       break;

@@ -1,6 +1,7 @@
 #include "cardscreen/effects/my_tool.h"
 #include "cardscreen/game_ui_manager.h"
 #include "cardscreen/hud/ui_combo.h"
+#include "cardscreen/hud/ui_undo_button.h"
 #include "cardscreen/panels/panel_level.h"
 #include "cardtable/card/card.h"
 #include "cardtable/card/sprite_manager.h"
@@ -113,6 +114,22 @@ TEST_F(CardTableTest, UndoingAnyMovesRestoresTheTable) {
     ASSERT_EQ(Snapshot(), before) << "game " << game << ": " << cards;
   }
   EXPECT_GT(picksUndone, 150);
+}
+
+TEST_F(CardTableTest, ALevelLostForWantOfMovesStillShowsItsUndoButOneLostToABlueCardDoesNot) {
+  const auto undoShown = [] {
+    return GameUIManager::Instance().unDoButton->GetNode().GetBelow<Image>()->GetColor() == kWhite;
+  };
+  // Stuck with fewer cards than the run still needs.
+  Deal(5, "0,0 1:1,1:5,3:7 targetCombo 3");
+  Play("tapcard table 0\nwait 0.5\ntapcard hand");
+  ASSERT_TRUE(Table().isGameOver);
+  EXPECT_TRUE(undoShown());
+  // The last gold card taken, as the first move, while a blue one is missing.
+  Deal(5, "0,0 3:1,69:5");
+  Play("tapcard table 0");
+  ASSERT_TRUE(Table().isGameOver);
+  EXPECT_FALSE(undoShown());
 }
 
 TEST_F(CardTableTest, ExtraCardsKeepTheDrawOrderAndFitTheTable) {

@@ -168,7 +168,6 @@ void TipManager::ShowStreakTip() {
   isShowingStreakTip = true;
   GameManager::Instance().SetCardsTappable(false);
   ShowCommonTip(kStreakText, BarCanvas(), {-0.3f, -1.7f, 0}, 180);
-  transformUndoSkeletonParent->SetActive(false);
 }
 
 void TipManager::HideStreakTip() {

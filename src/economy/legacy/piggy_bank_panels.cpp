@@ -81,7 +81,7 @@ void PanelPiggyBank::ShowCount() {
 }
 
 void PanelPiggyBank::Buy() {
-  if (PiggyBankModel::Instance().CanBuy()) BuyProduct(kProductPiggyBank);
+  if (PiggyBankModel::Instance().CanBuy()) BuyPiggy(false);
 }
 
 void PanelPiggyBankBonus::Bind(Binder& bind) {

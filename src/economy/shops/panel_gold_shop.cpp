@@ -134,7 +134,14 @@ void PanelGoldShop::Buy(int index) {
 }
 
 void PanelGoldShop::BuyPiggyBank() {
-  if (DataManager::PiggyBankGoldCanBuy()) BuyProduct(kProductPiggyBank);
+  if (DataManager::PiggyBankGoldCanBuy()) BuyPiggy(true);
+}
+
+void PanelGoldShop::PayCoinPiggy() {
+  const int coins = DataManager::GetPiggyBankGoldCount();
+  ShowCoinReward(coins);
+  DataManager::ChangeGoldCount(coins);
+  DataManager::SetPiggyBankGoldCount(0);
 }
 
 void PanelGoldShop::PiggyBankTip() {

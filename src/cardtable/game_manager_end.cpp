@@ -125,7 +125,7 @@ Routine GameManager::CollectHandOnEnd() {
     for (int left = count - 1; left >= 0; --left) {
       PlaySound(SoundName::PickTableCard);
       AddScore(kLeftoverCardScore);
-      EffectManager::Instance().ShowHandCardScoreEffect(kLeftoverCardScore, handPos + Vec3(0, 3, 0), 5, 1);
+      EffectManager::Instance().ShowHandCardScoreEffect(kLeftoverCardScore, HandPos() + Vec3(0, 3, 0), 5, 1);
       Hud().ShowHandCardCount(left);
       co_await Seconds(1.0f / 12);
     }

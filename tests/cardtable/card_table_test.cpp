@@ -5,9 +5,11 @@
 #include "cardtable/card/card.h"
 #include "cardtable/card/sprite_manager.h"
 #include "cardtable/game_manager.h"
+#include "cardtable/rules/board_geometry.h"
 #include "cardtable/rules/map_cell_code.h"
 #include "cardtable/widgets/game_temp_seeds.h"
 #include "economy/lives/lives_model.h"
+#include "engine/scene/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
@@ -140,6 +142,22 @@ TEST_F(CardTableTest, ExtraCardsKeepTheDrawOrderAndFitTheTable) {
   EXPECT_EQ(std::vector(hand.begin() + 5, hand.end()), (std::vector{1, 11, kJokerValue}));
   EXPECT_TRUE(onlyTheTopShows());
   EXPECT_TRUE(Table().AcceptsTaps());
+}
+
+TEST_F(CardTableTest, OnATallWindowThePilesStayOnTheTrayJustAboveTheToolBar) {
+  std::vector<float> handAboveBottom;
+  for (const int height : {1280, 1600}) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("launch\nresize 720 {}\nwait 1\nsketch 5 4,2,6 3:9,5:1\ndeal 5\nwait 3", height));
+    const Vec3 hand = Table().handCardList.back()->Position();
+    const Vec3 used = Table().usedCardList.back()->Position();
+    const Node& piles = *Root().FindBelow("Piles");
+    EXPECT_LT(Length(Vec2(piles.Children()[1]->WorldPosition() - hand)), 0.05f) << height;
+    EXPECT_LT(Length(Vec2(piles.Children()[2]->WorldPosition() - used)), 0.05f) << height;
+    EXPECT_GT(Root().FindBelow("Tray")->WorldPosition().y, used.y + kCardSize.y / 2) << height;
+    handAboveBottom.push_back(hand.y + View::Current().HalfHeight());
+  }
+  EXPECT_NEAR(handAboveBottom[0], handAboveBottom[1], 0.01f);
 }
 
 TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {

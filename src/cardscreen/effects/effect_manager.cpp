@@ -58,7 +58,7 @@ void EffectManager::ShowTool2AniEffect(Vec3 pos, float time) {
 
 Routine EffectManager::ShowJokerLightDelay(float time) {
   co_await Seconds(time);
-  Place(jokerLightTemplate, GameManager::usedPos + Vec3(-0.07f, 0, 0));
+  Place(jokerLightTemplate, GameManager::UsedPos() + Vec3(-0.07f, 0, 0));
 }
 
 void EffectManager::ShowLevelTool1() {

@@ -46,6 +46,32 @@ class HomeTest : public GameTest {
   HomeTest() { Play("launch\nhome"); }
 };
 
+TEST_F(HomeTest, AFullHomeScreensSideIconsKeepClearOfEachOtherTheChestsAndTheBarn) {
+  Play("quit\nset open_level_count int 60\nset chicken_has_open int 1\nlaunch");
+  // The barn's roof, in the valley at the foot of the screen, is 555 units above it.
+  constexpr float kBarnRoof = 555 / kUnitsPerWorld;
+  for (const int height : {1280, 1600}) {
+    Play(fmt::format("resize 720 {}\nhome\nwait 1", height));
+    std::vector<Rect> taken = {Root().FindBelow("StarChest")->WorldBounds(),
+                               Root().FindBelow("LevelChest")->WorldBounds()};
+    int icons = 0;
+    for (const char* column : {"LeftItems", "RightItems"}) {
+      for (const Node* icon : Root().FindBelow(column)->Children()) {
+        const Rect bounds = icon->WorldBounds();
+        if (!icon->ActiveSelf() || bounds.Empty()) continue;
+        for (const Rect& other : taken) EXPECT_TRUE(bounds.Intersection(other).Empty()) << height;
+        if (bounds.Centre().x > 0) {
+          EXPECT_GT(bounds.min.y, kBarnRoof - View::Current().HalfHeight()) << height;
+        }
+        EXPECT_GT(bounds.Size().y, 100 / kUnitsPerWorld) << height;
+        taken.push_back(bounds);
+        ++icons;
+      }
+    }
+    EXPECT_GE(icons, 8);
+  }
+}
+
 TEST_F(HomeTest, EveryShippedTaskCanBeCounted) {
   const TaskList list("TaskData", ReadFile(AssetPath("data/TaskData.xml")));
   int index = 1;

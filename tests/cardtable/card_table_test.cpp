@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
@@ -158,6 +159,32 @@ TEST_F(CardTableTest, OnATallWindowThePilesStayOnTheTrayJustAboveTheToolBar) {
     handAboveBottom.push_back(hand.y + View::Current().HalfHeight());
   }
   EXPECT_NEAR(handAboveBottom[0], handAboveBottom[1], 0.01f);
+}
+
+TEST_F(CardTableTest, GreyButtonsOfTheLevelPanelsLookGreyWhateverTheirOffer) {
+  // The End Game's outline is red for one group of players; the other sees the grey button's own.
+  for (const auto& [group, outline] :
+       {std::pair{1, Color{0.71f, 0.15f, 0.2f, 1}}, {2, Color{0x5A, 0x4E, 0x40, 255} * (1 / 255.0f)}}) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("set open_level_count int 6\nset SetEndGameColor int {}", group));
+    Deal(6, "0,5 13:1,3:9,^13:3");
+    Play("tapcard hand\nawait panels UIAddMovesAndBoosters\nwait 0.6");
+    const Node* button = Root().FindBelow("buttenEndGameBig");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->FindBelow("Text"), nullptr);
+    const Color shown = button->FindBelow("Text")->Need<Label>().Outline();
+    EXPECT_NEAR(shown.r, outline.r, 0.01f) << group;
+    EXPECT_NEAR(shown.g, outline.g, 0.01f) << group;
+    EXPECT_NEAR(shown.b, outline.b, 0.01f) << group;
+  }
+
+  // Without a video to watch, the save slot's free offer is grey like any other button out of reach.
+  Play("quit\nset open_level_count int 201");
+  Deal(201, "0,5,7 1:10,3:9 isUseSave 1");
+  Play("tap SaveSlot\nwait 0.5\nsees panels SaveArea\nlacks buttons ButtonVideo");
+  const Node* video = Root().FindBelow("VideoButton");
+  ASSERT_NE(video, nullptr);
+  for (const Image* image : video->GetAllBelow<Image>()) EXPECT_TRUE(image->Grey());
 }
 
 TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {

@@ -1,6 +1,7 @@
 #include "economy/lives/lives_model.h"
 #include "economy/rewards/game_items.h"
 #include "economy/rewards/panel_bonus_get.h"
+#include "engine/animation/skeleton.h"
 #include "engine/app.h"
 #include "engine/core/files.h"
 #include "engine/scene/view.h"
@@ -70,6 +71,28 @@ TEST_F(HomeTest, AFullHomeScreensSideIconsKeepClearOfEachOtherTheChestsAndTheBar
     }
     EXPECT_GE(icons, 8);
   }
+}
+
+/// The guide hands on the screen; the shared one rests far below it, and the other tabs lie beside it.
+int HandsInView() {
+  int hands = 0;
+  const Rect screen = View::Current().WorldBounds();
+  for (const Skeleton* skeleton : Scene::Current().Root().GetAllBelow<Skeleton>()) {
+    const bool inView = screen.Contains(Vec2(skeleton->GetNode().WorldPosition()));
+    if (skeleton->IsActive() && skeleton->Current() == "tap" && inView) ++hands;
+  }
+  return hands;
+}
+
+TEST_F(HomeTest, OneGuideHandPointsAtATime) {
+  Play(
+      "quit\nset open_level_count int 30\nset chicken_has_open int 1\nset star_chest_star_count int 20\n"
+      "set use_free_boost int 1\nlaunch\nhome\nwait 2");
+  // The full star chest, and the farm tab that was never opened.
+  EXPECT_EQ(HandsInView(), 1);
+  // The farm guide's first step points at the first land.
+  Play("tap OnButtonFlowersTaped\nwait 2\nsees texts \"Welcome to Idle farm\"");
+  EXPECT_EQ(HandsInView(), 1);
 }
 
 TEST_F(HomeTest, EveryShippedTaskCanBeCounted) {

@@ -1,4 +1,5 @@
 #include "cardscreen/effects/my_tool.h"
+#include "cardscreen/effects/score_digits.h"
 #include "cardscreen/game_ui_manager.h"
 #include "cardscreen/hud/ui_combo.h"
 #include "cardscreen/panels/panel_level.h"
@@ -185,6 +186,28 @@ TEST_F(CardTableTest, GreyButtonsOfTheLevelPanelsLookGreyWhateverTheirOffer) {
   const Node* video = Root().FindBelow("VideoButton");
   ASSERT_NE(video, nullptr);
   for (const Image* image : video->GetAllBelow<Image>()) EXPECT_TRUE(image->Grey());
+}
+
+TEST_F(CardTableTest, TheLeftoverCardsScorePopUpsRiseClearOfOneAnother) {
+  Play("set open_level_count int 6");
+  Deal(6, "0,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5 1:1,3:2 targetScore 100");
+  Play("tapcard table 0\nwait 0.5\ntapcard table 0");
+  int seen = 0;
+  for (int step = 0; step < 60; ++step) {
+    session.Wait(0.05f);
+    std::vector<Vec3> pops;
+    for (const ImageNum* pop : Root().GetAllBelow<ImageNum>()) {
+      if (pop->IsActive()) pops.push_back(pop->GetNode().WorldPosition());
+    }
+    seen = std::max(seen, static_cast<int>(pops.size()));
+    // Side by side, or one above the other, but never on top of each other.
+    for (size_t a = 0; a < pops.size(); ++a) {
+      for (size_t b = a + 1; b < pops.size(); ++b) {
+        EXPECT_TRUE(std::abs(pops[a].x - pops[b].x) > 2.5f || std::abs(pops[a].y - pops[b].y) > 1.1f) << step;
+      }
+    }
+  }
+  EXPECT_GE(seen, 6);
 }
 
 TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {

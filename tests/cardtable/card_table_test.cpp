@@ -210,6 +210,21 @@ TEST_F(CardTableTest, TheLeftoverCardsScorePopUpsRiseClearOfOneAnother) {
   EXPECT_GE(seen, 6);
 }
 
+TEST_F(CardTableTest, ThePromotionBarDoesNotFlashPastAsTheTableOpens) {
+  Play(
+      "launch\nquit\nset open_level_count int 10\nset chicken_has_open int 1\nlaunch\nhome\ntap "
+      "ButtonPlay\nwait 1");
+  // It may go down with the goal panel, and must not come up again.
+  const Node& bar = *Root().FindBelow("Bar");
+  float lowest = bar.WorldPosition().y;
+  Play("tap ButtonStart");
+  for (int step = 0; step < 60; ++step) {
+    session.Wait(0.05f);
+    EXPECT_LE(bar.WorldPosition().y, lowest + 0.01f) << step;
+    lowest = std::min(lowest, bar.WorldPosition().y);
+  }
+}
+
 TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {
   Deal(5, "0,21,5 57:1,61:2,83:3,11:4,3:9,4:9,^1:1");
   Play("tapcard table -1\nwait 0.4\ntapcard hand\nwait 1");

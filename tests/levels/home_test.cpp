@@ -95,6 +95,21 @@ TEST_F(HomeTest, OneGuideHandPointsAtATime) {
   EXPECT_EQ(HandsInView(), 1);
 }
 
+TEST_F(HomeTest, TheStarChestsPreviewShowsWhatItCanPay) {
+  using enum GameItem;
+  const auto preview = [this](int chest) {
+    Play(fmt::format("quit\nset star_chest_index int {}\nlaunch\nhome\ntap StarChestInfo\nwait 1", chest));
+    std::vector<GameItem> shown;
+    for (const GameItems* item : Root().FindBelow("UIStarChestInfo")->GetAllBelow<GameItems>()) {
+      if (item->IsActive()) shown.push_back(item->Item());
+    }
+    return shown;
+  };
+  // The first chest pays coins twice and an undo; from the eleventh on, the prize is drawn.
+  EXPECT_EQ(preview(0), (std::vector{Gems, Boost8}));
+  EXPECT_EQ(preview(12), (std::vector{Gems, Boost3, Boost4, Boost5, Boost6, JackpotDrop}));
+}
+
 TEST_F(HomeTest, EveryShippedTaskCanBeCounted) {
   const TaskList list("TaskData", ReadFile(AssetPath("data/TaskData.xml")));
   int index = 1;

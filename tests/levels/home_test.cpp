@@ -87,11 +87,13 @@ int HandsInView() {
 TEST_F(HomeTest, OneGuideHandPointsAtATime) {
   Play(
       "quit\nset open_level_count int 30\nset chicken_has_open int 1\nset star_chest_star_count int 20\n"
-      "set use_free_boost int 1\nlaunch\nhome\nwait 2");
+      "launch\nhome\nwait 2");
   // The full star chest, and the farm tab that was never opened.
   EXPECT_EQ(HandsInView(), 1);
-  // The farm guide's first step points at the first land.
+  // The farm guide's first step points at the first land, and the booster shop's hand waits for it.
   Play("tap OnButtonFlowersTaped\nwait 2\nsees texts \"Welcome to Idle farm\"");
+  EXPECT_EQ(HandsInView(), 1);
+  Play("tap ButtonOpen\nwait 2");
   EXPECT_EQ(HandsInView(), 1);
 }
 

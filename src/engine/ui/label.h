@@ -33,6 +33,7 @@ class Label : public Graphic {
   void SetFontSize(float size);
   /// A clear colour means no outline.
   void SetOutline(Color value) { outline = value; }
+  Color Outline() const { return outline; }
   /// The letters go from the label's colour at the top to this at the bottom.
   void SetGradient(std::optional<Color> bottom) { gradient = bottom; }
   void SetAlign(TextAlign value);

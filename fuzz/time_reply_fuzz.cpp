@@ -1,10 +1,17 @@
 #include "engine/core/text.h"
 #include "engine/time/date_time.h"
+#include "frame/server_time.h"
 #include "fuzz.h"
 
 void torvane::Fuzz(std::string_view input) {
   const auto pieces = Split(input, '*');
   const auto moment = DateTime::Parse(pieces.front());
+  // The reader takes what the calendar reads, within the years that a true clock can show.
+  const DateTime buildDay = ManualClock().BuildDay();
+  const auto taken = ReadServerTime(input, buildDay);
+  Require(!taken || taken == moment, "a moment is taken as it reads");
+  Require(!taken || (*taken >= buildDay.AddDays(-1) && taken->Year() <= buildDay.Year() + 50),
+          "a moment taken lies within the years after the build");
   if (!moment) return;
   Require(DateTime::Parse(moment->ToString()) == moment, "a moment reads back from its text");
 

@@ -16,11 +16,13 @@ constexpr float kMaxPan = 3;
 
 }  // namespace
 
-void BoardGestures::MapScale(Node& board) {
+void BoardGestures::MapScale(Node& board, bool covered) {
   std::vector<Vec2> fingers;
   for (const Touch& touch : Input::Current().Touches()) {
     if (!touch.ended) fingers.push_back(touch.position);
   }
+  fingersOnPanel = !fingers.empty() && (fingersOnPanel || covered);
+  if (fingersOnPanel) fingers.clear();
 
   if (canScale && (isScale ? fingers.size() >= 2 : fingers.size() == 2)) {
     Pinch(board, Length(fingers[0] - fingers[1]));

@@ -7,8 +7,9 @@ class Node;
 /// Pinching and panning the board.
 class BoardGestures {
  public:
-  /// Once a frame.
-  void MapScale(Node& board);
+  /// Once a frame. Fingers that come down while a panel covers the board move the panel's content, not the
+  /// board, until they all lift.
+  void MapScale(Node& board, bool covered);
 
   bool canScale = false;
   bool canMove = false;
@@ -19,6 +20,7 @@ class BoardGestures {
 
   bool isScale = false;
   bool isMove = false;
+  bool fingersOnPanel = false;
   float touchDistanceStart = 0;
   float mapScaleX = 1;
   float moveStartX = 0;

@@ -3,6 +3,7 @@
 #include "cardtable/widgets/start_tip.h"
 #include "engine/app.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/view.h"
 #include "frame/legacy/scene_manager.h"
 #include "frame/time_manager.h"
 #include "levels/level_data_manager.h"
@@ -18,6 +19,10 @@ constexpr int kRankShifts = 10;
 }  // namespace
 
 TORVANE_COMPONENT(GameManager);
+
+float GameManager::PileDrop() {
+  return View::Current().HalfHeight() - kReferenceHalfHeight;
+}
 
 void GameManager::Bind(Binder& bind) {
   bind.Field("loose", loose).Field("effects", effects).Field("startPos", startPos);

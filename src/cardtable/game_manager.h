@@ -26,11 +26,19 @@ using CardList = std::vector<Ref<Card>>;
 /// Start its routines on the controller itself, so that leaving the table stops them.
 class GameManager : public MonoSingleton<GameManager> {
  public:
-  static constexpr Vec3 handPos{-0.25f, -11.22f, 0};
-  static constexpr Vec3 usedPos{3.5f, -10.26f, 0};
-  static constexpr Vec3 bossPos{-3.99f, -10.26f, 0};
-  static constexpr Vec3 savePos{7.911f, -10.26f, 0};
+  /// The piles keep their distance from the bottom of the window, under the tray, so that a taller window
+  /// gives its height to the board. These are their places on a 720 x 1280 window.
+  static constexpr Vec3 kHandPlace{-0.25f, -11.22f, 0};
+  static constexpr Vec3 kUsedPlace{3.5f, -10.26f, 0};
+  static constexpr Vec3 kBossPlace{-3.99f, -10.26f, 0};
+  static constexpr Vec3 kSavePlace{7.911f, -10.26f, 0};
   static constexpr float handCardsScale = 1;
+  /// How far a taller window lowers the piles, in world units.
+  static float PileDrop();
+  static Vec3 HandPos() { return kHandPlace - Vec3(0, PileDrop(), 0); }
+  static Vec3 UsedPos() { return kUsedPlace - Vec3(0, PileDrop(), 0); }
+  static Vec3 BossPos() { return kBossPlace - Vec3(0, PileDrop(), 0); }
+  static Vec3 SavePos() { return kSavePlace - Vec3(0, PileDrop(), 0); }
 
   // Life of a level (game_manager.cpp, game_manager_deal.cpp).
 

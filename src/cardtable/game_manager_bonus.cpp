@@ -60,7 +60,7 @@ Routine GameManager::AddBonusCard(Vec3 /*pos*/) {
   Avatar::Instance().DoSmile2(false);
   BeginExtraCards();
   PlaySound(SoundName::UseCardBonus);
-  Spawn(cardBonusEffect, PilePlace(handPos, Count(handCardList)), 1);
+  Spawn(cardBonusEffect, PilePlace(HandPos(), Count(handCardList)), 1);
   co_await Seconds(0.8f);
 
   Card& added = PushHandCard();

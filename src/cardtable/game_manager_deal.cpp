@@ -115,7 +115,7 @@ void GameManager::SetMap() {
 }
 
 void GameManager::DealTableCards() {
-  const BoardGeometry geometry(layout);
+  const BoardGeometry geometry(layout, 2 * PileDrop());
   GetNode().SetLocalScale(geometry.scale);
   GetNode().SetLocalPosition(Vec3(geometry.position, 0));
 
@@ -161,7 +161,7 @@ void GameManager::DealLeftJokers() {
     joker.SetCard(MapCellCode::kJoker);
     joker.cardType = CardType::JokerLeft;
     bossCardList.push_back(joker);
-    joker.endPos = PilePlace(bossPos, Count(bossCardList));
+    joker.endPos = PilePlace(BossPos(), Count(bossCardList));
     joker.GetNode().SetLocalAngles(Vec3(0));
     joker.GetNode().SetWorldPosition(joker.endPos);
   }

@@ -57,9 +57,9 @@ Card& GameManager::DrawCard(Callback unDo, int combo, bool raisesDust) {
   currentValue = card.cardValue;
 
   const Vec3 place = PushUsed(card);
-  const Vec3 via = Above(Midway(card.Position(), usedPos), Count(handCardList) + Count(usedCardList));
+  const Vec3 via = Above(Midway(card.Position(), UsedPos()), Count(handCardList) + Count(usedCardList));
   const Tween flight = tween::Path(card.GetNode(), {via, place}, 0.3f).Eased(Ease::Linear);
-  if (raisesDust) flight.Then(this, [this] { ShowDust(usedPos); });
+  if (raisesDust) flight.Then(this, [this] { ShowDust(UsedPos()); });
   card.Flip(true, kFlipDelay);
   ShowNextCard(true);
 
@@ -107,7 +107,7 @@ void GameManager::SlideToSaveSlot() {
   const Vec3 from = node.WorldPosition();
   savedCard->CompleteMovements();
   node.SetWorldPosition(from);
-  tween::Path(node, {PilePlace(savePos, Count(usedCardList)), savePos}, kSaveSlideTime,
+  tween::Path(node, {PilePlace(SavePos(), Count(usedCardList)), SavePos()}, kSaveSlideTime,
               tween::PathShape::Straight)
       .Eased(Ease::InOutQuad);
 }
@@ -116,7 +116,7 @@ void GameManager::SlideFromSaveSlot(float lift) {
   Card& card = *std::exchange(savedCard, nullptr);
   card.StopMovements();
   const Vec3 place = PushUsed(card);
-  const Vec3 via = Above(Midway(usedPos, savePos), Count(usedCardList), lift);
+  const Vec3 via = Above(Midway(UsedPos(), SavePos()), Count(usedCardList), lift);
   tween::Path(card.GetNode(), {via, place}, kSaveSlideTime).Eased(Ease::InOutQuad);
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kHandCardsForFireworks = 4;
 constexpr float kLeftoverRise = 2;
+/// Between the columns of the leftover cards' score pop-ups: wider than a pop-up.
+constexpr float kLeftoverColumnGap = 2.6f;
 
 }  // namespace
 
@@ -26,7 +28,11 @@ void GameManager::OnPickComplete() {
   if (!IsPlaying()) return;
   switch (CurrentOutcome()) {
     case Outcome::Passed: StartRoutine(Pass()); return;
-    case Outcome::Failed: StartRoutine(Fail()); return;
+    case Outcome::Failed:
+      StartRoutine(Fail());
+      // A level lost to a missing blue card ends here; one lost for want of moves still shows its undo.
+      if (currentTargetCombo >= targetCombo && currentTargetCard >= targetCard) return;
+      break;
     case Outcome::Stuck:
       if (!continueWait.IsRunning()) continueWait = StartRoutine(AddMove());
       break;
@@ -115,8 +121,9 @@ Routine GameManager::CollectHandOnEnd() {
 
     const float countingTime = 0.12f * static_cast<float>(count);
     const float time = std::max(countingTime, 1.0f);
-    const std::vector<Vec3> spiral{{1.2f, -11, 0}, {-1.8f, -10, 0},  {1.2f, -9, 0},
-                                   {-1.8f, -8, 0}, {1.2f, -7.5f, 0}, {-1.8f, -7, 0}};
+    std::vector<Vec3> spiral{{1.2f, -11, 0}, {-1.8f, -10, 0},  {1.2f, -9, 0},
+                             {-1.8f, -8, 0}, {1.2f, -7.5f, 0}, {-1.8f, -7, 0}};
+    for (Vec3& point : spiral) point.y -= PileDrop();
     tween::Path(Spawn(EffectManager::Instance().passGameHandEffect, spiral[0], time), spiral, time)
         .Eased(Ease::Linear);
     tween::MoveY(last->GetNode(), last->Position().y + kLeftoverRise, time - 0.3f);
@@ -125,7 +132,10 @@ Routine GameManager::CollectHandOnEnd() {
     for (int left = count - 1; left >= 0; --left) {
       PlaySound(SoundName::PickTableCard);
       AddScore(kLeftoverCardScore);
-      EffectManager::Instance().ShowHandCardScoreEffect(kLeftoverCardScore, handPos + Vec3(0, 3, 0), 5, 1);
+      // The pop-ups take turns in three columns over the stock, so that each rises clear of the others.
+      const float column = kLeftoverColumnGap * static_cast<float>((count - 1 - left) % 3 - 1);
+      EffectManager::Instance().ShowHandCardScoreEffect(kLeftoverCardScore, HandPos() + Vec3(column, 3, 0), 5,
+                                                        1);
       Hud().ShowHandCardCount(left);
       co_await Seconds(1.0f / 12);
     }
@@ -138,7 +148,7 @@ Routine GameManager::CollectHandOnEnd() {
 
 Routine GameManager::ShowPassFirework() {
   for (int index = 1; isPassing; ++index) {
-    Spawn(passFireworks, {0, -15, 0}, 5);
+    Spawn(passFireworks, {0, -15 - PileDrop(), 0}, 5);
     StartRoutine(PlayFireworkSound(index));
     co_await Seconds(2);
   }

@@ -76,7 +76,7 @@ Card& GameManager::PushHandCard(bool wild) {
   card.SetCard(wild ? MapCellCode::kJoker : MapCellCode::kHand);
   card.cardType = CardType::Hand;
   handCardList.push_back(card);
-  card.endPos = PilePlace(handPos, Count(handCardList));
+  card.endPos = PilePlace(HandPos(), Count(handCardList));
   card.GetNode().SetWorldPosition(card.endPos);
   return card;
 }
@@ -123,7 +123,7 @@ Routine GameManager::UseTool3(int cardCount, int /*jokerCount*/, int fixedCard) 
     dealt.push_back(card);
 
     Node& node = card.GetNode();
-    node.SetWorldPosition(Above(handPos - Vec3(10, 0, 0), Count(usedCardList)));
+    node.SetWorldPosition(Above(HandPos() - Vec3(10, 0, 0), Count(usedCardList)));
     tween::Turn(node, {0, 0, 360}, kFlightTime).Eased(Ease::Linear);
     CountOnArrival(tween::Move(node, card.endPos, kFlightTime).Eased(Ease::OutSine));
   }

@@ -23,7 +23,8 @@ void GameManager::OnFrame() {
   if (!IsPlaying()) return;
 
   if (Input::Current().WentDown() && AcceptsTaps()) OnTouchCard();
-  if (LevelDataManager::Instance().CurrentLevel() >= kFirstLevelWithGestures) gestures.MapScale(GetNode());
+  if (LevelDataManager::Instance().CurrentLevel() >= kFirstLevelWithGestures)
+    gestures.MapScale(GetNode(), AnyPanelOpen());
 
   Avatar& mascot = Avatar::Instance();
   if (actionTime > kSecondsUntilSleep && !mascot.isSleeping &&

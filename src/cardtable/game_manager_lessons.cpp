@@ -83,11 +83,11 @@ bool Highlight(const GameManager& table, const LessonStep& step) {
       // These types are taken without ending the step.
       if (!goesOn(table.currentValue) || card->isKey || IsMoss(card->cardType)) return false;
       if (card->cardType == CardType::UpDown || card->cardType == CardType::Leaf) return false;
-      tips.ShowTip({card, table.usedCardList.back()}, {card->Position(), GameManager::usedPos});
+      tips.ShowTip({card, table.usedCardList.back()}, {card->Position(), GameManager::UsedPos()});
       return true;
     case Ask::Draw:
       if (table.handCardList.empty()) return false;
-      tips.ShowTip({table.handCardList.back()}, {GameManager::handPos});
+      tips.ShowTip({table.handCardList.back()}, {GameManager::HandPos()});
       return true;
     case Ask::Park:
       if (!table.isUseSave || table.savedCard || table.handCardList.empty()) return false;
@@ -95,7 +95,7 @@ bool Highlight(const GameManager& table, const LessonStep& step) {
       return true;
     case Ask::Fetch:
       if (!table.savedCard || !goesOn(table.savedCard->cardValue)) return false;
-      tips.ShowTip({table.savedCard, card}, {GameManager::savePos, card->Position()});
+      tips.ShowTip({table.savedCard, card}, {GameManager::SavePos(), card->Position()});
       return true;
     case Ask::SeeRunTarget: tips.ShowComboTip(); return true;
     case Ask::Nothing: break;

@@ -70,7 +70,7 @@ void GameManager::PickNormal(Card& card, const Callback& pickEvent, Callback unD
 
   // It flies in front of every card by its depth, so that its blocker can fade on the way.
   const Vec3 place = PushUsed(card);
-  JumpToUsedPile(card, PilePlace(usedPos, Count(usedCardList) + 100), 0.8f,
+  JumpToUsedPile(card, PilePlace(UsedPos(), Count(usedCardList) + 100), 0.8f,
                  [&card, place] { card.GetNode().SetWorldPosition(place); });
   tween::Scale(card.GetNode(), handCardsScale, 0.8f);
 
@@ -146,7 +146,7 @@ void GameManager::PickLeaf(Card& card) {
 Vec3 GameManager::PushUsed(Card& card) {
   std::erase(tableCardList, Ref(card));
   usedCardList.push_back(card);
-  return PilePlace(usedPos, Count(usedCardList));
+  return PilePlace(UsedPos(), Count(usedCardList));
 }
 
 void GameManager::JumpToUsedPile(Card& card, Vec3 target, float seconds, Callback settle) {
@@ -155,7 +155,7 @@ void GameManager::JumpToUsedPile(Card& card, Vec3 target, float seconds, Callbac
   card.GetNode().SetParent(*loose, Keep::World);
   card.OnArrival(tween::Jump(card.GetNode(), target, from.y + jumpParam - target.y, seconds),
                  std::move(settle), [this, &card] { ShowGoldLanding(card); });
-  card.SpinUpright(from.x < usedPos.x, kSpinTime);
+  card.SpinUpright(from.x < UsedPos().x, kSpinTime);
 }
 
 void GameManager::ShowGoldLanding(const Card& card) {

@@ -81,10 +81,10 @@ void GameManager::UnDoJokerLeft(Card& card) {
   usedCardList.pop_back();
   bossCardList.push_back(card);
   card.isUsed = false;
-  card.endPos = PilePlace(bossPos, Count(bossCardList));
+  card.endPos = PilePlace(BossPos(), Count(bossCardList));
   Hud().ShowBossCardCount(Count(bossCardList));
 
-  const Vec3 via = Above({handPos.x, usedPos.y, 0}, Count(handCardList) + Count(usedCardList));
+  const Vec3 via = Above({HandPos().x, UsedPos().y, 0}, Count(handCardList) + Count(usedCardList));
   tween::Path(card.GetNode(), {via, card.endPos}, kReturnTime);
 }
 
@@ -98,8 +98,8 @@ void GameManager::UnDoDraw(Card& card, const Callback& unDo) {
   Hud().ShowHandCardCount(Count(handCardList));
 
   card.StopMovements();
-  card.endPos = PilePlace(handPos, Count(handCardList));
-  const Vec3 via = Above(Midway(card.Position(), handPos), Count(handCardList) + Count(usedCardList));
+  card.endPos = PilePlace(HandPos(), Count(handCardList));
+  const Vec3 via = Above(Midway(card.Position(), HandPos()), Count(handCardList) + Count(usedCardList));
   tween::Path(card.GetNode(), {via, card.endPos}, kReturnTime).Eased(Ease::Linear);
   card.Flip(canSeeNext, 0);
   UnDoSetUpDown();

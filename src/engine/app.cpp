@@ -67,6 +67,8 @@ void App::Step(float seconds) {
   scene.RunDestruction();
   scene.RunLayoutHooks();
   services.settings.Commit();
+  // Apart from the commit, and counted in time rather than frames.
+  services.settings.CopyWhenDue(seconds);
 }
 
 void App::StepPhysics() {

@@ -63,7 +63,8 @@ void ShowCoinReward(int coins) {
 }
 
 bool SpendCoinsOrOpenShop(int price) {
-  if (DataManager::ChangeGoldCount(-price)) return true;
+  // Asked first, so that a refusal announces no change of coins for counters to roll.
+  if (DataManager::GetGoldCount() >= price) return DataManager::ChangeGoldCount(-price);
   EnterPanel(PanelType::GoldShop);
   return false;
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/time/frame_time.h"
+#include "frame/server_time.h"
 #include "frame/utility.h"
 
 namespace torvane {
@@ -46,7 +47,7 @@ Routine TimeManager::RequestServerTime() {
 }
 
 void TimeManager::ParseTime(std::string_view data) {
-  const auto serverTime = DateTime::Parse(Split(data, '*').front());
+  const auto serverTime = ReadServerTime(data, App::Current().GetServices().clock.BuildDay());
   if (!serverTime) return;
   if (PhoneTimeNetTimeDelta() == 0) SetPhoneTimeNetTimeDelta((Utility::Now() - *serverTime).TotalSeconds());
   dateTime = serverTime->AddSeconds(PhoneTimeNetTimeDelta());

@@ -26,7 +26,8 @@ class TimeManager : public Component {
   void OnWake() override;
   void OnAppPause(bool paused) override { bPause = paused; }
 
-  /// Applies an answer such as "2019-05-01 12:00:00*...". Anything else changes nothing.
+  /// Applies an answer such as "2019-05-01 12:00:00*...". Anything else, or a moment that cannot be true,
+  /// changes nothing.
   void ParseTime(std::string_view data);
   /// Device time minus server time, in seconds, at the first answer this save ever saw; 0 until then.
   static double PhoneTimeNetTimeDelta();

@@ -53,7 +53,7 @@ void DesktopPlatform::Serve(int code) {
     case kMessageRateDialog:
     case kMessageFiveStars: SayUnavailable(MainText(kRateText)); break;
     case kMessageMoreGames: SayUnavailable(MainText(kMoreGamesText)); break;
-    case kMessageRank: SayUnavailable(Phrase("host_leaderboard")); break;
+    case kMessageRank: SayUnavailable(Phrase("leaderboard")); break;
   }
 }
 

@@ -38,7 +38,9 @@ void GrantGoods(int product) {
   switch (product) {
     case kProductStarterPack: return PanelBonusGet::Open(Bundle::SaleGift);
     case kProductFirstBuy: saved::kIsFirstGoBought.SetFlag(); return PanelBonusGet::Open(Bundle::FirstGift);
-    case kProductPiggyBank: return UIPiggyBank::NotifyUserHaveBought();
+    case kProductPiggyBank:
+      if (TakeCoinPiggyAsked()) return PanelGoldShop::PayCoinPiggy();
+      return UIPiggyBank::NotifyUserHaveBought();
     case kProductSweetGift: return PanelBonusGet::Open(Bundle::SweetGift);
     case kProductProgressPack: return PanelBonusGet::Open(Bundle::ProgressGift);
     case kProductFireworkPack: return PanelBonusGet::Open(Bundle::ToolGift);

@@ -7,8 +7,12 @@
 
 #include "app/environment.h"
 #include "app/program_settings.h"
+#include "app/save_notice.h"
 #include "engine/audio/mixer_sound_output.h"
 #include "engine/core/files.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/label.h"
+#include "localization/phrase.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -116,18 +120,60 @@ TEST_F(ProgramTest, SpeakersOpenedLaterPlayTheMusicAsItWasSetBefore) {
   }
 }
 
-TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSaveUntilTheyTapTheNotice) {
-  const std::string folder = session.options.dataDir + "/damaged";
-  WriteFile(folder + "/save.db", "These bytes were never a save.");
-  SessionOptions options;
-  options.dataDir = folder;
-  Session damaged(options);
-  damaged.Launch();
-  const Node& notice = Scene::Current().Find("SaveNoticeBanner");
-  damaged.Wait(5);
-  EXPECT_TRUE(notice.IsActive());
-  RunCommand(damaged, "tap SaveNoticeBanner");
-  EXPECT_FALSE(notice.IsActive());
+TEST_F(ProgramTest, TheSaveNoticeLeavesByItselfOrWhenTapped) {
+  for (const bool tapped : {false, true}) {
+    const std::string folder = fmt::format("{}/damaged-{}", session.options.dataDir, tapped);
+    WriteFile(folder + "/save.db", "These bytes were never a save.");
+    SessionOptions options;
+    options.dataDir = folder;
+    Session damaged(options);
+    damaged.Launch();
+    const Node& notice = Scene::Current().Find("SaveNoticeBanner");
+    EXPECT_EQ(notice.GetBelow<Label>()->Text(), Phrase("save_damaged"));
+    damaged.Wait(tapped ? 1 : SaveNotice::kShownSeconds - 1);
+    EXPECT_TRUE(notice.IsActive());
+    if (tapped) RunCommand(damaged, "tap SaveNoticeBanner");
+    damaged.Wait(tapped ? 0 : 2);
+    EXPECT_FALSE(notice.IsActive()) << tapped;
+  }
+}
+
+TEST_F(ProgramTest, PlayKeepsTwoCopiesOfAChangingSave) {
+  const std::string save = session.options.dataDir + "/save.db";
+  const auto copied = [&](int generation) {
+    session.Store().FinishCopy();
+    const auto bytes = TryReadFile(fmt::format("{}.copy-{}", save, generation));
+    if (!bytes) return -1;
+    const std::string probe = session.options.dataDir + "/probe";
+    std::filesystem::remove_all(probe);
+    WriteFile(probe + "/save.db", *bytes);
+    return SettingsStore(probe).GetInt("Gold", -1);
+  };
+  session.StartEmpty();
+  Settings().SetInt("Gold", 1);
+  session.Wait(SettingsStore::kCopySeconds - 1);
+  EXPECT_EQ(copied(1), -1);
+  session.Wait(2);
+  EXPECT_EQ(copied(1), 1);
+  Settings().SetInt("Gold", 2);
+  session.Wait(SettingsStore::kCopySeconds + 1);
+  EXPECT_EQ(copied(1), 2);
+  EXPECT_EQ(copied(2), 1);
+  // Nothing changed, so nothing is copied.
+  session.Wait(SettingsStore::kCopySeconds + 1);
+  EXPECT_EQ(copied(2), 1);
+}
+
+TEST_F(ProgramTest, TheSaveNoticeTellsHowOldTheCopyIsThatCameBack) {
+  session.Launch();
+  using std::chrono::minutes;
+  const std::pair<minutes, const char*> cases[] = {{minutes(1), "a moment ago"},
+                                                   {minutes(2), "2 minutes ago"},
+                                                   {minutes(119), "119 minutes ago"},
+                                                   {minutes(120), "2 hours ago"},
+                                                   {minutes(47 * 60 + 59), "47 hours ago"},
+                                                   {minutes(48 * 60), "2 days ago"}};
+  for (const auto& [age, told] : cases) EXPECT_THAT(SaveNotice::RestoredText(age), HasSubstr(told));
 }
 
 }  // namespace

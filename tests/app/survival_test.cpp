@@ -2,9 +2,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "economy/shops/products.h"
+#include "engine/core/files.h"
+#include "engine/ui/label.h"
 #include "frame/state/data_manager.h"
+#include "levels/level_data_manager.h"
+#include "localization/phrase.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -63,6 +68,50 @@ TEST_F(SurvivalTest, AKilledGameNeverKeepsHalfAPurchase) {
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
   }
   EXPECT_GT(purchases, 0);
+}
+
+TEST_F(SurvivalTest, ADamagedSaveComesBackAsItsLastCopy) {
+  RandomSource random(20);
+  const auto noise = [&](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.Range(0, 256));
+    return bytes;
+  };
+  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+      {"cut", [](std::string save) { return save.substr(0, save.size() / 3); }},
+      {"noise-inside",
+       [&](std::string save) { return save.replace(save.size() / 2 - 256, 512, noise(512)); }},
+      {"header", [](std::string save) { return save.replace(0, 100, 100, '\0'); }},
+      {"emptied", [](const std::string&) { return std::string(); }},
+      {"noise", [&](const std::string& save) { return noise(save.size()); }},
+  };
+  for (const auto& [name, wreck] : damages) {
+    SessionOptions options;
+    options.dataDir = session.options.dataDir + "/" + name;
+    SettingsStore::Values before;
+    {
+      Session player(options);
+      for (const char* command : {"launch", "quit", "set open_level_count int 120", "set Gold int 4321",
+                                  "launch", "quit", "launch", "quit", "launch", "quit"}) {
+        RunCommand(player, command);
+      }
+      before = player.Store().All();
+    }
+    const std::string save = options.dataDir + "/save.db";
+    const std::string wrecked = wreck(ReadFile(save));
+    WriteFile(save, wrecked);
+
+    Session player(options);
+    // The copy comes back as a whole, and the restore adds nothing of its own.
+    EXPECT_TRUE(player.Store().All() == before) << name;
+    EXPECT_EQ(TryReadFile(player.Store().DamagedFile()), wrecked) << name;
+    player.Launch();
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 120) << name;
+    EXPECT_EQ(DataManager::GetGoldCount(), 4321) << name;
+    const Node& notice = Scene::Current().Find("SaveNoticeBanner");
+    EXPECT_TRUE(notice.IsActive()) << name;
+    EXPECT_EQ(notice.GetBelow<Label>()->Text(), Phrase("save_restored_now")) << name;
+  }
 }
 
 class SpoiltSaveTest : public GameTest, public testing::WithParamInterface<int> {};

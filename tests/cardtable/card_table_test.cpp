@@ -1,16 +1,21 @@
 #include "cardscreen/effects/my_tool.h"
+#include "cardscreen/effects/score_digits.h"
 #include "cardscreen/game_ui_manager.h"
 #include "cardscreen/hud/ui_combo.h"
+#include "cardscreen/hud/ui_undo_button.h"
 #include "cardscreen/panels/panel_level.h"
 #include "cardtable/card/card.h"
 #include "cardtable/card/sprite_manager.h"
 #include "cardtable/game_manager.h"
+#include "cardtable/rules/board_geometry.h"
 #include "cardtable/rules/map_cell_code.h"
 #include "cardtable/widgets/game_temp_seeds.h"
 #include "economy/lives/lives_model.h"
+#include "engine/scene/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
@@ -115,6 +120,22 @@ TEST_F(CardTableTest, UndoingAnyMovesRestoresTheTable) {
   EXPECT_GT(picksUndone, 150);
 }
 
+TEST_F(CardTableTest, ALevelLostForWantOfMovesStillShowsItsUndoButOneLostToABlueCardDoesNot) {
+  const auto undoShown = [] {
+    return GameUIManager::Instance().unDoButton->GetNode().GetBelow<Image>()->GetColor() == kWhite;
+  };
+  // Stuck with fewer cards than the run still needs.
+  Deal(5, "0,0 1:1,1:5,3:7 targetCombo 3");
+  Play("tapcard table 0\nwait 0.5\ntapcard hand");
+  ASSERT_TRUE(Table().isGameOver);
+  EXPECT_TRUE(undoShown());
+  // The last gold card taken, as the first move, while a blue one is missing.
+  Deal(5, "0,0 3:1,69:5");
+  Play("tapcard table 0");
+  ASSERT_TRUE(Table().isGameOver);
+  EXPECT_FALSE(undoShown());
+}
+
 TEST_F(CardTableTest, ExtraCardsKeepTheDrawOrderAndFitTheTable) {
   Deal(5, "4,2,6,1000 3:9,5:1000,1:0,1:12");
   Foresee();
@@ -140,6 +161,85 @@ TEST_F(CardTableTest, ExtraCardsKeepTheDrawOrderAndFitTheTable) {
   EXPECT_EQ(std::vector(hand.begin() + 5, hand.end()), (std::vector{1, 11, kJokerValue}));
   EXPECT_TRUE(onlyTheTopShows());
   EXPECT_TRUE(Table().AcceptsTaps());
+}
+
+TEST_F(CardTableTest, OnATallWindowThePilesStayOnTheTrayJustAboveTheToolBar) {
+  std::vector<float> handAboveBottom;
+  for (const int height : {1280, 1600}) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("launch\nresize 720 {}\nwait 1\nsketch 5 4,2,6 3:9,5:1\ndeal 5\nwait 3", height));
+    const Vec3 hand = Table().handCardList.back()->Position();
+    const Vec3 used = Table().usedCardList.back()->Position();
+    const Node& piles = *Root().FindBelow("Piles");
+    EXPECT_LT(Length(Vec2(piles.Children()[1]->WorldPosition() - hand)), 0.05f) << height;
+    EXPECT_LT(Length(Vec2(piles.Children()[2]->WorldPosition() - used)), 0.05f) << height;
+    EXPECT_GT(Root().FindBelow("Tray")->WorldPosition().y, used.y + kCardSize.y / 2) << height;
+    handAboveBottom.push_back(hand.y + View::Current().HalfHeight());
+  }
+  EXPECT_NEAR(handAboveBottom[0], handAboveBottom[1], 0.01f);
+}
+
+TEST_F(CardTableTest, GreyButtonsOfTheLevelPanelsLookGreyWhateverTheirOffer) {
+  // The End Game's outline is red for one group of players; the other sees the grey button's own.
+  for (const auto& [group, outline] :
+       {std::pair{1, Color{0.71f, 0.15f, 0.2f, 1}}, {2, Color{0x5A, 0x4E, 0x40, 255} * (1 / 255.0f)}}) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("set open_level_count int 6\nset SetEndGameColor int {}", group));
+    Deal(6, "0,5 13:1,3:9,^13:3");
+    Play("tapcard hand\nawait panels UIAddMovesAndBoosters\nwait 0.6");
+    const Node* button = Root().FindBelow("buttenEndGameBig");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->FindBelow("Text"), nullptr);
+    const Color shown = button->FindBelow("Text")->Need<Label>().Outline();
+    EXPECT_NEAR(shown.r, outline.r, 0.01f) << group;
+    EXPECT_NEAR(shown.g, outline.g, 0.01f) << group;
+    EXPECT_NEAR(shown.b, outline.b, 0.01f) << group;
+  }
+
+  // Without a video to watch, the save slot's free offer is grey like any other button out of reach.
+  Play("quit\nset open_level_count int 201");
+  Deal(201, "0,5,7 1:10,3:9 isUseSave 1");
+  Play("tap SaveSlot\nwait 0.5\nsees panels SaveArea\nlacks buttons ButtonVideo");
+  const Node* video = Root().FindBelow("VideoButton");
+  ASSERT_NE(video, nullptr);
+  for (const Image* image : video->GetAllBelow<Image>()) EXPECT_TRUE(image->Grey());
+}
+
+TEST_F(CardTableTest, TheLeftoverCardsScorePopUpsRiseClearOfOneAnother) {
+  Play("set open_level_count int 6");
+  Deal(6, "0,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5 1:1,3:2 targetScore 100");
+  Play("tapcard table 0\nwait 0.5\ntapcard table 0");
+  int seen = 0;
+  for (int step = 0; step < 60; ++step) {
+    session.Wait(0.05f);
+    std::vector<Vec3> pops;
+    for (const ImageNum* pop : Root().GetAllBelow<ImageNum>()) {
+      if (pop->IsActive()) pops.push_back(pop->GetNode().WorldPosition());
+    }
+    seen = std::max(seen, static_cast<int>(pops.size()));
+    // Side by side, or one above the other, but never on top of each other.
+    for (size_t a = 0; a < pops.size(); ++a) {
+      for (size_t b = a + 1; b < pops.size(); ++b) {
+        EXPECT_TRUE(std::abs(pops[a].x - pops[b].x) > 2.5f || std::abs(pops[a].y - pops[b].y) > 1.1f) << step;
+      }
+    }
+  }
+  EXPECT_GE(seen, 6);
+}
+
+TEST_F(CardTableTest, ThePromotionBarDoesNotFlashPastAsTheTableOpens) {
+  Play(
+      "launch\nquit\nset open_level_count int 10\nset chicken_has_open int 1\nlaunch\nhome\ntap "
+      "ButtonPlay\nwait 1");
+  // It may go down with the goal panel, and must not come up again.
+  const Node& bar = *Root().FindBelow("Bar");
+  float lowest = bar.WorldPosition().y;
+  Play("tap ButtonStart");
+  for (int step = 0; step < 60; ++step) {
+    session.Wait(0.05f);
+    EXPECT_LE(bar.WorldPosition().y, lowest + 0.01f) << step;
+    lowest = std::min(lowest, bar.WorldPosition().y);
+  }
 }
 
 TEST_F(CardTableTest, LeavingInMidSequenceLeavesNothingForTheNextLevel) {

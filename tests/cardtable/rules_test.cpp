@@ -149,8 +149,24 @@ TEST(BoardGeometry, FitsTheBoardToItsCardsUnlessTheLayoutGivesAScale) {
   EXPECT_NEAR(BoardGeometry(level).scale, 0.622f, 0.001f);
   EXPECT_FLOAT_EQ(BoardGeometry(level).position.y, 3.7f);
   EXPECT_NEAR(Length(BoardGeometry(level).cards[0].position - Vec2(-6, 6.3f)), 0, 0.001f);
+  // A taller window leaves a board that its width holds as it was.
+  EXPECT_NEAR(BoardGeometry(level, 9).scale, 0.622f, 0.001f);
   level.mapScale = 1.5f;
   EXPECT_EQ(BoardGeometry(level).scale, 1.5f);
+}
+
+TEST(BoardGeometry, ABoardThatItsHeightHoldsGrowsWithATallerWindow) {
+  LevelData level;
+  level.map = CellGrid(1, 8, 14);
+  level.map.Set({0, 0, 6}, 1);
+  level.map.Set({0, 7, 6}, 1);
+  level.mapScale = 0.6f;
+  EXPECT_EQ(BoardGeometry(level, 0).scale, 0.6f);
+  // Its lowest card, 10.45 below the board's centre at 3.7, has 10.1 to the play area's edge, and 14.6 when a
+  // 720 x 1600 window adds 9 world units of height: it grows by as much, and stays where it was.
+  const BoardGeometry tall(level, 9);
+  EXPECT_NEAR(tall.scale, 0.6f * 14.6f / 10.1f, 0.001f);
+  EXPECT_FLOAT_EQ(tall.position.y, 3.7f);
 }
 
 TEST(PlayRules, StarsComeExactlyAtTheirScores) {

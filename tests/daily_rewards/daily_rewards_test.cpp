@@ -11,7 +11,9 @@
 #include "daily_rewards/spin/spin_icon.h"
 #include "daily_rewards/wheels/prize_wheel.h"
 #include "economy/lives/lives_model.h"
+#include "engine/app.h"
 #include "engine/physics/physics_world.h"
+#include "engine/storage/settings_store.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/label.h"
 #include "frame/panels/ui_manager.h"
@@ -271,6 +273,49 @@ TEST_F(DailyRewards, TheOutOfMovesWheelIsFreeOnceAndPlayOnSparesLaterOffers) {
   EXPECT_GT(playOns, 1);
 }
 
+TEST_F(DailyRewards, AnOutOfMovesSpinCutShortPaysItsToolOrGivesItsPriceBack) {
+  const std::string stuck = R"(sketch 6 0,5 13:1,3:9,^13:3
+                               deal 6
+                               tapcard hand
+                               await panels UIAddMovesAndBoosters
+                               wait 1
+                               tap OnButtonWinCardsTaped
+                               wait 1)";
+  Play("launch\nset has_show_undo_tip int 1\nset open_level_count int 6\nset Gold int 700");
+  const auto freeSpinStamp = [] { return Settings().GetString("win_move_spin_time", "0"); };
+  int tools = 0;
+  int givenBack = 0;
+  for (int spin = 0; spin < 12; ++spin) {
+    Play(stuck);
+    const auto stock = Stock();
+    const int coins = DataManager::GetGoldCount();
+    const std::string stamp = freeSpinStamp();
+    Play("doubletap OnButtonSpinTaped\nwait 1");
+    // Each spin ends with the level, given up through the settings panel, or with the app.
+    if (spin % 3 != 2) {
+      Play("key back\nwait 1\ntap OnButtonExitTaped\nwait 1\ntap ButtonQuit\nawait panels UIFailed");
+      Play("lacks panels UIWinMovesWheel\ndismiss UIFailed\nwait 1\ntap OnButtonToMapTaped\nwait 2");
+    } else {
+      Play("quit\nlaunch\nhome");
+    }
+
+    const int paid = coins - DataManager::GetGoldCount();
+    if (Stock() != stock) {
+      ++tools;
+      EXPECT_EQ(paid, stamp == "0" ? 0 : 70);
+      int more = 0;
+      for (const auto& [item, count] : Stock()) more += count - stock.at(item);
+      EXPECT_EQ(more, 1);
+    } else {
+      ++givenBack;
+      EXPECT_EQ(paid, 0);
+      EXPECT_EQ(freeSpinStamp(), stamp);
+    }
+  }
+  EXPECT_GT(tools, 0);
+  EXPECT_GT(givenBack, 0);
+}
+
 TEST_F(DailyRewards, OnlyTheOutOfMovesWheelKeepsItsPrizesUpright) {
   StartAtLevel(115);
   const auto tilts = [] {
@@ -364,9 +409,13 @@ TEST_F(DailyRewards, EachRewardIsPaidOnceADayForEightDays) {
     EXPECT_EQ(Jackpot().GetFreeCount(), day == 0 ? 3 : 1 - day % 2);
     Play("set JackpotFreeTimes int 0\nquit");
 
-    // Neither a later hour nor a clock set back offers anything again.
+    // Neither a later hour nor a clock set back offers anything again, though the counters fill up again.
     Play(fmt::format("clock {} 23:50:00", date));
     for (const char* move : {"+0", "2025-12-27 12:00:00"}) {
+      Play(R"(set QuestPassLevels int 10
+              set ThougthNewLevel int 10
+              set CompleteCombo int 15
+              set Bonus3Times int 3)");
       Play(fmt::format("clock {}\nlaunch\nhome", move));
       Play("open UIDailyLogin\nwait 1\nlacks buttons OnButtonClaimTaped\ntap ButtonClose\nwait 1");
       Play("open UIDailyBoosterWheel\nwait 1\nlacks buttons OnButtonSpinTaped\ntap ButtonClose\nwait 1");

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/core/files.h"
 #include "engine/render/art_catalogue.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/glyph_mask.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
@@ -163,6 +168,92 @@ TEST_F(RenderTest, EveryScriptHasItsGlyphs) {
   EXPECT_EQ(label.MissingGlyphs(), 1);
   label.SetText("broken \xFF");
   EXPECT_EQ(BatchCount(), 1u);
+}
+
+const TextBlock& Laid(std::string_view text, std::string_view language, float widthInLetters) {
+  constexpr float kSize = 30;
+  static std::shared_ptr<const TextBlock> kept;
+  kept = TextBlock::For({.text = std::string(text),
+                         .family = "M PLUS 2",
+                         .language = std::string(language),
+                         .weight = 800,
+                         .fontSize = kSize,
+                         .minFontSize = 12,
+                         .width = widthInLetters * kSize,
+                         .height = 5 * kSize,
+                         .lineSpacing = 1.2f});
+  return *kept;
+}
+
+TEST_F(RenderTest, JapaneseAndKoreanLinesBreakBetweenWordsOnly) {
+  struct Case {
+    std::string_view text;
+    std::string_view word;
+    const char* language;
+    float width;
+  };
+  const Case cases[] = {{"5回見るとワイルドカードがもらえます！", "ワイルドカード", "ja", 8.5f},
+                        {"次のごほうびは明日受け取れます", "ごほうび", "ja", 4.5f},
+                        {"ライフの上限がずっと+1！", "ずっと", "ja", 9},
+                        {"広告を見てゲット", "ゲット", "ja", 7},
+                        {"最後のゴールドカードの前に青いカードを集めよう！", "ゴールドカード", "ja", 5.5f},
+                        {"ジョーカーにはどのカードでも出せます。", "出せます。", "ja", 6},
+                        {"마지막 골드 카드 전에 파란 카드를 모으세요!", "카드", "ko", 6.5f}};
+  for (const Case& each : cases) {
+    const TextBlock& block = Laid(each.text, each.language, each.width);
+    EXPECT_GT(block.lineCount, 1) << each.text;
+    const auto word = static_cast<int>(each.text.find(each.word));
+    for (const int start : block.lineStarts) {
+      EXPECT_FALSE(start > word && start < word + std::ssize(each.word)) << each.text << " breaks in a word";
+    }
+  }
+}
+
+TEST_F(RenderTest, AJapaneseWordShrinksBeforeItBreaksAndBreaksOnlyWhenItCannotShrinkEnough) {
+  const TextBlock& loading = Laid("読み込み中…", "ja", 4);
+  EXPECT_EQ(loading.lineCount, 1);
+  EXPECT_LT(loading.fontSize, 30);
+  EXPECT_TRUE(loading.fits);
+
+  const TextBlock& endless = Laid("あいうえおかきくけこさしすせそたちつてと", "ja", 4);
+  EXPECT_GT(endless.lineCount, 1);
+  EXPECT_TRUE(endless.fits);
+}
+
+TEST_F(RenderTest, KanaAndIdeographsTakeTheWeightOfTheirLabelAsItsDigitsDo) {
+  // The ink of each letter of "20コイン獲得" at a weight, as a share of the square of its size.
+  const auto inkAt = [](int weight) {
+    const auto block = TextBlock::For(
+        {.text = "20コイン獲得", .family = "M PLUS 2", .language = "ja", .weight = weight, .fontSize = 60});
+    std::vector<float> ink;
+    for (const TextBlock::Glyph& glyph : block->glyphs) {
+      const auto mask = GlyphMask::For(glyph, 60, 0, 0);
+      ink.push_back(std::accumulate(mask->cover.begin(), mask->cover.end(), 0.0f) / 255 / (60 * 60));
+    }
+    return ink;
+  };
+  const std::vector<float> heavy = inkAt(800), medium = inkAt(500);
+  ASSERT_EQ(heavy.size(), 7u);
+  for (size_t i = 0; i < heavy.size(); ++i) EXPECT_GT(heavy[i], 1.15f * medium[i]) << i;
+}
+
+TEST_F(RenderTest, ARowWithWordsThatReadFromTheRightRunsFromTheRight) {
+  Node& row = Screen(R"(<Row gap="10"><Image name="icon" size="40 40"/>
+                          <Label name="words" fitWidth="true" size="0 40"/><Label name="count" text="+1" fitWidth="true" size="0 40"/></Row>)")
+                  .Child(0);
+  const auto order = [&](std::string_view words) {
+    row.Child(1).Need<Label>().SetText(words);
+    row.Need<Row>().Arrange();
+    std::vector<std::pair<float, std::string>> places;
+    for (Node* item : row.Children()) places.emplace_back(item->LocalPosition().x, item->Name());
+    std::ranges::sort(places);
+    std::string names;
+    for (const auto& [x, name] : places) names += name + " ";
+    return names;
+  };
+  EXPECT_EQ(order("Complete"), "icon words count ");
+  EXPECT_EQ(order("مكتمل"), "count words icon ");
+  EXPECT_EQ(order("25"), "icon words count ");
 }
 
 TEST_F(RenderTest, UnchangedTextIsNotLaidOutAgainAndOutlivesItsPage) {

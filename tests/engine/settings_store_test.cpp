@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -160,6 +161,123 @@ TEST_F(SettingsStoreTest, AKilledWriterLeavesWholeFramesOnly) {
     lastFrame = frame;
   }
   EXPECT_GT(lastFrame, 0);
+}
+
+/// Keeps taking copies of a changing save until it is killed.
+[[noreturn]] void CopyForEver(const std::string& folder, int keys,
+                              const std::function<std::string(int)>& text) {
+  [&]() noexcept {
+    SettingsStore store(folder);
+    for (int frame = store.GetInt("frame") + 1;; ++frame) {
+      store.SetInt("frame", frame);
+      for (int key = 0; key < keys; ++key) store.SetString(std::to_string(key), text(frame));
+      store.Commit();
+      store.CopyWhenDue(SettingsStore::kCopySeconds);
+      store.FinishCopy();
+    }
+  }();
+  _exit(1);
+}
+
+TEST_F(SettingsStoreTest, AKillWhileACopyIsWrittenLeavesASoundSaveAndASoundCopy) {
+  constexpr int kKeys = 40;
+  const auto text = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
+  const auto expectWhole = [&](const SettingsStore& store) {
+    const int frame = store.GetInt("frame");
+    EXPECT_GT(frame, 0);
+    for (int key = 0; key < kKeys; ++key)
+      ASSERT_EQ(store.GetString(std::to_string(key), text(0)), text(frame));
+  };
+  {
+    SettingsStore store(folder);
+    store.SetInt("frame", 1);
+    for (int key = 0; key < kKeys; ++key) store.SetString(std::to_string(key), text(1));
+    store.Commit();
+  }
+  { const SettingsStore store(folder); }
+  RandomSource random(2);
+  int newestRestored = 0;
+  for (int round = 0; round < 60; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) CopyForEver(folder, kKeys, text);
+    usleep(random.Range(0, 20'000));
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    // No copy is ever left half written.
+    for (const char* copy : {"/save.db.copy-1", "/save.db.copy-2"}) {
+      const auto bytes = TryReadFile(folder + copy);
+      if (!bytes) continue;
+      const std::string probe = folder + "/probe";
+      std::filesystem::remove_all(probe);
+      WriteFile(probe + "/save.db", *bytes);
+      const SettingsStore store(probe);
+      ASSERT_EQ(store.DamagedFile(), "") << copy;
+      expectWhole(store);
+    }
+    int frame = 0;
+    {
+      const SettingsStore store(folder);
+      ASSERT_EQ(store.DamagedFile(), "");
+      expectWhole(store);
+      frame = store.GetInt("frame");
+    }
+    // Only the copies are left to bring it back.
+    WriteFile(folder + "/save.db", "spoilt");
+    std::filesystem::remove(folder + "/save.db-wal");
+    const SettingsStore store(folder);
+    ASSERT_TRUE(store.RestoredAge()) << round;
+    expectWhole(store);
+    EXPECT_LE(store.GetInt("frame"), frame);
+    newestRestored = std::max(newestRestored, store.GetInt("frame"));
+  }
+  // The copies followed the play.
+  EXPECT_GT(newestRestored, 1);
+}
+
+TEST_F(SettingsStoreTest, OnlyTheSaveAndItsCopiesAllDamagedStartAnew) {
+  const std::string save = folder + "/save.db";
+  const auto wreck = [](const std::string& file) {
+    WriteFile(file, std::string(ReadFile(file)).replace(0, 100, 100, '\0'));
+  };
+  struct Case {
+    bool saveDamaged;
+    std::vector<int> damagedCopies;
+    int gold;
+  };
+  for (const auto& [saveDamaged, damagedCopies, gold] :
+       {Case{false, {1, 2}, 3}, Case{true, {1}, 1}, Case{true, {1, 2}, 0}, Case{true, {}, 2}}) {
+    std::filesystem::remove_all(folder);
+    // Three launches, each with more coins; each launch copies what the last one left.
+    for (int launch = 0; launch < 4; ++launch) {
+      SettingsStore store(folder);
+      store.SetInt("Gold", launch);
+      store.Commit();
+    }
+    if (saveDamaged) wreck(save);
+    std::vector<std::string> wrecks;
+    for (const int copy : damagedCopies) wreck(fmt::format("{}.copy-{}", save, copy));
+    // Those that were read are kept aside; damaged copies beside a sound save are merely replaced.
+    for (const std::string& file : {save, save + ".copy-1", save + ".copy-2"}) {
+      const auto bytes = TryReadFile(file);
+      if (saveDamaged && bytes && bytes->substr(0, 6) != "SQLite") wrecks.push_back(*bytes);
+    }
+
+    const SettingsStore store(folder);
+    const auto label = fmt::format("save {}, {} damaged copies", saveDamaged, damagedCopies.size());
+    EXPECT_EQ(store.GetInt("Gold", -1), gold == 0 ? -1 : gold) << label;
+    EXPECT_EQ(store.DamagedFile().empty(), !saveDamaged) << label;
+    EXPECT_EQ(store.RestoredAge().has_value(), saveDamaged && gold > 0) << label;
+    for (const std::string& wrecked : wrecks) {
+      EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder), [&](const auto& entry) {
+        return entry.path().string().find("damaged") != std::string::npos &&
+               ReadFile(entry.path()) == wrecked;
+      })) << label;
+    }
+  }
 }
 
 }  // namespace

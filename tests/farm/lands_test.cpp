@@ -93,6 +93,30 @@ TEST_F(FarmRules, MaxBuysWhatStaysStrictlyBelowTheBalance) {
   EXPECT_NEAR((quote.cost / sum).GetNum(), 1, 0.005);
 }
 
+TEST_F(FarmRules, ALandOpensOnlyWhenItsPriceIsPaidToWithinASeedAndNeverUnpaid) {
+  auto& farm = IdleFarmModel::Instance();
+  for (int land = 0; land < kLandCount; ++land) {
+    const BigNum price(model.GetOpenCashString(land));
+    const float mantissa = price.Mantissa();
+    const std::string unit = BigNum::UnitText(price.UnitIndex());
+    const double seedsPerUnit = std::pow(1000.0, price.UnitIndex());
+    // The price itself; the last of its seven digits one lower; short by the rounding of a comparison.
+    const float lastDigit = std::pow(10.0f, std::floor(std::log10(mantissa)) - 6);
+    for (const float shortBy : {0.0f, lastDigit, 0.004f}) {
+      const std::string balance = fmt::format("{}{}", mantissa - shortBy, unit);
+      Settings().SetString("cash_count", balance);
+      const bool opens = model.CanPayOpen(land, farm.GetCurrentCash());
+      SCOPED_TRACE(fmt::format("land {} with {}", land + 1, balance));
+      EXPECT_EQ(opens, shortBy * seedsPerUnit < 1);
+      if (!opens) continue;
+      ASSERT_TRUE(farm.SpendCurrentCash(price));
+      const BigNum left = farm.GetCurrentCash();
+      EXPECT_TRUE(shortBy > 0 || !(left < BigNum())) << left.GetRealString();
+      EXPECT_TRUE(BigNum(-1) < left) << left.GetRealString();
+    }
+  }
+}
+
 TEST_F(FarmRules, BonusLevels) {
   EXPECT_EQ(model.GetBonusCoinsCount(10, 25), 5);
   EXPECT_EQ(model.GetBonusCoinsCount(0, 799), 50);

@@ -72,17 +72,37 @@ TEST_F(ContentServerTest, StartUpKeepsOnlyASoundLayoutAndAllowsVideosWhateverThe
 }
 
 TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMoves) {
-  Serve(kTimePage, "2019-05-01 12:00:00*other*text");
-  Play("clock 2019-05-01 12:00:30");
+  Serve(kTimePage, "2024-05-01 12:00:00*other*text");
+  Play("clock 2024-05-01 12:00:30");
   Launch();
   EXPECT_NEAR(TimeManager::PhoneTimeNetTimeDelta(), 30, 0.1);
-  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2019-05-01 12:00:30");
+  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2024-05-01 12:00:30");
 
-  Serve(kTimePage, "2019-05-03 08:00:00");
-  Play("clock 2019-05-04 08:00:00");
+  Serve(kTimePage, "2024-05-03 08:00:00");
+  Play("clock 2024-05-04 08:00:00");
   Launch();
   session.Wait(2);
-  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2019-05-03 08:00:32");
+  EXPECT_EQ(TimeManager::Instance().dateTime.ToString(), "2024-05-03 08:00:32");
+}
+
+TEST_F(ContentServerTest, ATimeThatCannotBeTrueIsNotAppliedNorKeptForLaterLaunches) {
+  // The test's clock, like the program, dates from 2024-05-01; a server further west may still be on its eve.
+  for (const char* reply :
+       {"9999-12-31 23:59:59", "0001-01-01 00:00:00", "2024-04-29 23:59:59*", "2074-05-02 00:00:00"}) {
+    Serve(kTimePage, reply);
+    Launch();
+    EXPECT_FALSE(TimeManager::Instance().isNetworkTimeReady) << reply;
+    EXPECT_EQ(TimeManager::PhoneTimeNetTimeDelta(), 0) << reply;
+  }
+  Serve(kTimePage, "2024-04-30 01:00:00");
+  Launch();
+  EXPECT_TRUE(TimeManager::Instance().isNetworkTimeReady);
+  Play("quit\nset phone_net_time_delta string 0");
+  Serve(kTimePage, "2074-04-30 12:00:00");
+  Play("clock 2074-04-30 12:00:05");
+  Launch();
+  EXPECT_TRUE(TimeManager::Instance().isNetworkTimeReady);
+  EXPECT_NEAR(TimeManager::PhoneTimeNetTimeDelta(), 5, 0.1);
 }
 
 TEST_F(ContentServerTest, TheTimeIsAskedForEveryMinuteUntilSomeReplyComes) {
@@ -135,6 +155,10 @@ TEST(DateTimeTest, FollowsTheCalendarAndSurvivesAnyNumber) {
   EXPECT_EQ((moment - moment.Date()).WholeSeconds(), kSecondsPerDay - 1);
   EXPECT_EQ(moment.AddDays(1e30).Year(), 9999);
   EXPECT_EQ((DateTime() - moment).WholeSeconds(), INT32_MIN);
+  const DateTime built = SystemClock().BuildDay();
+  EXPECT_EQ(built, built.Date());
+  EXPECT_GT(built, *DateTime::Parse("2026-01-01 00:00:00"));
+  EXPECT_LE(built, SystemClock().Now());
   for (const char* text : {"", "-5", "soon", "9223372036854775807"}) {
     EXPECT_EQ(DateTime::FromTicksText(text).Ticks(), 0) << text;
   }

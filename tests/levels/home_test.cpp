@@ -1,6 +1,7 @@
 #include "economy/lives/lives_model.h"
 #include "economy/rewards/game_items.h"
 #include "economy/rewards/panel_bonus_get.h"
+#include "engine/animation/skeleton.h"
 #include "engine/app.h"
 #include "engine/core/files.h"
 #include "engine/scene/view.h"
@@ -45,6 +46,71 @@ class HomeTest : public GameTest {
  protected:
   HomeTest() { Play("launch\nhome"); }
 };
+
+TEST_F(HomeTest, AFullHomeScreensSideIconsKeepClearOfEachOtherTheChestsAndTheBarn) {
+  Play("quit\nset open_level_count int 60\nset chicken_has_open int 1\nlaunch");
+  // The barn's roof, in the valley at the foot of the screen, is 555 units above it.
+  constexpr float kBarnRoof = 555 / kUnitsPerWorld;
+  for (const int height : {1280, 1600}) {
+    Play(fmt::format("resize 720 {}\nhome\nwait 1", height));
+    std::vector<Rect> taken = {Root().FindBelow("StarChest")->WorldBounds(),
+                               Root().FindBelow("LevelChest")->WorldBounds()};
+    int icons = 0;
+    for (const char* column : {"LeftItems", "RightItems"}) {
+      for (const Node* icon : Root().FindBelow(column)->Children()) {
+        const Rect bounds = icon->WorldBounds();
+        if (!icon->ActiveSelf() || bounds.Empty()) continue;
+        for (const Rect& other : taken) EXPECT_TRUE(bounds.Intersection(other).Empty()) << height;
+        if (bounds.Centre().x > 0) {
+          EXPECT_GT(bounds.min.y, kBarnRoof - View::Current().HalfHeight()) << height;
+        }
+        EXPECT_GT(bounds.Size().y, 100 / kUnitsPerWorld) << height;
+        taken.push_back(bounds);
+        ++icons;
+      }
+    }
+    EXPECT_GE(icons, 8);
+  }
+}
+
+/// The guide hands on the screen; the shared one rests far below it, and the other tabs lie beside it.
+int HandsInView() {
+  int hands = 0;
+  const Rect screen = View::Current().WorldBounds();
+  for (const Skeleton* skeleton : Scene::Current().Root().GetAllBelow<Skeleton>()) {
+    const bool inView = screen.Contains(Vec2(skeleton->GetNode().WorldPosition()));
+    if (skeleton->IsActive() && skeleton->Current() == "tap" && inView) ++hands;
+  }
+  return hands;
+}
+
+TEST_F(HomeTest, OneGuideHandPointsAtATime) {
+  Play(
+      "quit\nset open_level_count int 30\nset chicken_has_open int 1\nset star_chest_star_count int 20\n"
+      "launch\nhome\nwait 2");
+  // The full star chest, and the farm tab that was never opened.
+  EXPECT_EQ(HandsInView(), 1);
+  // The farm guide's first step points at the first land, and the booster shop's hand waits for it.
+  Play("tap OnButtonFlowersTaped\nwait 2\nsees texts \"Welcome to Idle farm\"");
+  EXPECT_EQ(HandsInView(), 1);
+  Play("tap ButtonOpen\nwait 2");
+  EXPECT_EQ(HandsInView(), 1);
+}
+
+TEST_F(HomeTest, TheStarChestsPreviewShowsWhatItCanPay) {
+  using enum GameItem;
+  const auto preview = [this](int chest) {
+    Play(fmt::format("quit\nset star_chest_index int {}\nlaunch\nhome\ntap StarChestInfo\nwait 1", chest));
+    std::vector<GameItem> shown;
+    for (const GameItems* item : Root().FindBelow("UIStarChestInfo")->GetAllBelow<GameItems>()) {
+      if (item->IsActive()) shown.push_back(item->Item());
+    }
+    return shown;
+  };
+  // The first chest pays coins twice and an undo; from the eleventh on, the prize is drawn.
+  EXPECT_EQ(preview(0), (std::vector{Gems, Boost8}));
+  EXPECT_EQ(preview(12), (std::vector{Gems, Boost3, Boost4, Boost5, Boost6, JackpotDrop}));
+}
 
 TEST_F(HomeTest, EveryShippedTaskCanBeCounted) {
   const TaskList list("TaskData", ReadFile(AssetPath("data/TaskData.xml")));

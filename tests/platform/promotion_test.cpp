@@ -77,6 +77,13 @@ class PromotionTest : public ContentServerTest {
   }
 };
 
+TEST_F(PromotionTest, TheSettingsPanelNamesItsMoreGamesButton) {
+  ServeAllLists();
+  Launch();
+  Run(30);
+  Play("home\nopen UISetting\nwait 1\nsees buttons OnButtonTaped\nsees texts \"More games\"");
+}
+
 TEST_F(PromotionTest, StagesRunInOrderAndTheNextLaunchNeedsNoServer) {
   ServeAllLists();
   Launch();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cardtable/rules/level_reader.h"
+#include "levels/bot.h"
 #include "levels/generator.h"
 #include "levels/level_check.h"
 #include "levels/solver.h"
@@ -69,12 +70,52 @@ TEST(LevelCheck, NamesWhatWasSpoiled) {
          l.deals[1] = {std::vector(60, 0), std::vector(l.map.Cards().size(), 0)};
        },
        "deal 2: no way to win"},
+      {30,
+       [](LevelData& l) {
+         l.deals[4] = {std::vector(60, 0), std::vector(l.map.Cards().size(), 0)};
+       },
+       "points apart"},
+      {30, [](LevelData& l) { l.deals.resize(3); }, "3 fixed deals instead of 10"},
+      // Late ordinary levels are meant to be harder than early ones.
+      {470, [](LevelData& l) { l.handCardCount += 3; }, "the bot wins"},
   };
   for (const auto& [number, spoil, fault] : cases) {
     LevelData level = LevelFile::Read(kLevels, number).data;
     spoil(level);
     EXPECT_THAT(CheckLevel(number, level), Contains(HasSubstr(fault)));
   }
+}
+
+TEST(Bot, PlaysEachTryAsTheGameDealsIt) {
+  const LevelData level = LevelFile::Read(kLevels, 30).data;
+  const Bot bot(30, level);
+  EXPECT_EQ(bot.PlayVisit(level, 2, 50).scores, bot.PlayFixedDeal(level.deals[1], 2, 50).scores);
+  // Once the fixed deals are played, every try is a deal of its own.
+  EXPECT_NE(bot.PlayVisit(level, 11, 50).scores, bot.PlayVisit(level, 12, 50).scores);
+}
+
+TEST(LevelGenerator, DealsAnewOnlyWhatIsUnfair) {
+  LevelData level = LevelFile::Read(kLevels, 30).data;
+  const LevelData shipped = level;
+  level.deals.resize(3);
+  level.deals[2] = {std::vector(60, 0), std::vector(level.map.Cards().size(), 0)};
+  ASSERT_TRUE(Redeal(30, level, 1));
+  ASSERT_EQ(level.deals.size(), kFixedDeals);
+  EXPECT_EQ(level.deals[0], shipped.deals[0]);
+  EXPECT_EQ(level.deals[1], shipped.deals[1]);
+  EXPECT_NE(level.deals[2], shipped.deals[2]);
+  EXPECT_EQ(level.handCardCount, shipped.handCardCount);
+  EXPECT_THAT(CheckLevel(30, level), IsEmpty());
+}
+
+TEST(LevelGenerator, BringsAnOrdinaryLevelBackToItsAim) {
+  LevelData level = LevelFile::Read(kLevels, 470).data;
+  const int shipped = level.handCardCount;
+  level.handCardCount += 4;
+  ASSERT_TRUE(Redeal(470, level, 1));
+  EXPECT_LE(std::abs(level.handCardCount - shipped), 1);
+  for (const Deal& deal : level.deals) EXPECT_EQ(std::ssize(deal.fixedHandCrad), level.handCardCount);
+  EXPECT_THAT(CheckLevel(470, level), IsEmpty());
 }
 
 TEST(LevelGenerator, MakesTheSameSoundLevelsFromTheSameSeed) {

@@ -6,7 +6,6 @@
 namespace torvane {
 namespace {
 
-constexpr int kFixedDealGames = 24;
 constexpr int kLookAhead = 7;
 constexpr int kCardsPerJoker = 3;
 constexpr int kWin = 10000;
@@ -28,13 +27,20 @@ BotRecord Bot::PlayRandomDeals(int games) const {
   return PlaySeries({}, false, games);
 }
 
-BotRecord Bot::PlayFixedDeal(const Deal& deal, int visit) const {
-  return PlaySeries(deal, visit == 1, kFixedDealGames);
+BotRecord Bot::PlayFixedDeal(const Deal& deal, int visit, int games) const {
+  return PlaySeries(deal, visit == 1, games);
 }
 
-BotRecord Bot::PlaySeries(const Deal& deal, bool withLesson, int games) const {
+BotRecord Bot::PlayVisit(const LevelData& level, int visit, int games) const {
+  const Deal deal = level.DealFor(number, visit);
+  // Each random visit gets games of its own.
+  if (deal.IsRandom()) return PlaySeries(deal, false, games, visit);
+  return PlayFixedDeal(deal, visit, games);
+}
+
+BotRecord Bot::PlaySeries(const Deal& deal, bool withLesson, int games, int series) const {
   BotRecord record{games};
-  RandomSource seeds(number);
+  RandomSource seeds(number + (static_cast<std::uint64_t>(series) << 32));
   for (int game = 0; game < games; ++game) {
     RandomSource luck(seeds.Next());
     Position position(board, deal, &luck);

@@ -31,10 +31,12 @@ class Bot {
 
   BotRecord PlayRandomDeals(int games = kMeasuredGames) const;
   /// Games differ where the bot finds two moves equally good. `visit` 1 starts with the level's lesson.
-  BotRecord PlayFixedDeal(const Deal& deal, int visit) const;
+  BotRecord PlayFixedDeal(const Deal& deal, int visit, int games) const;
+  /// What the game deals at that visit of the level, fixed or random.
+  BotRecord PlayVisit(const LevelData& level, int visit, int games) const;
 
  private:
-  BotRecord PlaySeries(const Deal& deal, bool withLesson, int games) const;
+  BotRecord PlaySeries(const Deal& deal, bool withLesson, int games, int series = 0) const;
   Move Choose(const Position& position, RandomSource& luck) const;
   int Worth(const Position& position, int card, CardSet known, int depth) const;
   bool WantsJoker(const Position& position) const;

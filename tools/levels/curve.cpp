@@ -24,14 +24,16 @@ float UsualCardCount(int level) {
   return Interpolate({{1, 8}, {9, 16}, {20, 20}, {60, 26}, {120, 31}, {250, 36}, {kLevelCount, 43}}, level);
 }
 
-float AimedWinRate(int level, bool introduces, RandomSource& random) {
-  if (level <= kLastGentleLevel) {
-    return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.87f;
+float AimedWinRate(int level, RandomSource& random) {
+  switch (KindOf(level)) {
+    case LevelKind::Gentle:
+      return level < FirstLevelOf(Mechanic::LeftJoker) || IsHardLevel(level) ? 0.85f : 0.87f;
+    case LevelKind::Hard: return Interpolate({{20, 0.42f}, {kLevelCount, 0.33f}}, level);
+    case LevelKind::Breather: return 0.78f;
+    case LevelKind::Ordinary: break;
   }
-  if (IsHardLevel(level)) return Interpolate({{20, 0.42f}, {kLevelCount, 0.33f}}, level);
-  // A breather follows every hard level.
-  if (introduces || IsHardLevel(level - 1)) return 0.78f;
-  return Interpolate({{20, 0.76f}, {120, 0.69f}, {kLevelCount, 0.63f}}, level) + random.Range(-0.05f, 0.04f);
+  const WinBand aim = OrdinaryAim(level);
+  return aim.least + random.Range(0.0f, aim.most - aim.least);
 }
 
 /// Mechanics of one family would crowd each other out, or need the same groups.
@@ -48,9 +50,30 @@ int FamilyOf(Mechanic mechanic) {
 
 }  // namespace
 
+LevelKind KindOf(int level) {
+  if (level <= kLastGentleLevel) return LevelKind::Gentle;
+  if (IsHardLevel(level)) return LevelKind::Hard;
+  const bool introduces = std::ranges::any_of(
+      EnumValues<Mechanic>(), [&](Mechanic mechanic) { return FirstLevelOf(mechanic) == level; });
+  return introduces || IsHardLevel(level - 1) ? LevelKind::Breather : LevelKind::Ordinary;
+}
+
 WinBand WinBandOf(int level) {
-  if (level <= kLastGentleLevel) return {0.8f, 1};
-  return IsHardLevel(level) ? WinBand{0.25f, 0.5f} : WinBand{0.5f, 0.85f};
+  // Leaves room for the hand pile's steps, each a few points, around the aim.
+  constexpr float kLeeway = 0.03f;
+  switch (KindOf(level)) {
+    case LevelKind::Gentle: return {0.8f, 1};
+    case LevelKind::Hard: return {0.25f, 0.5f};
+    case LevelKind::Breather: return {0.5f, 0.85f};
+    case LevelKind::Ordinary: break;
+  }
+  const WinBand aim = OrdinaryAim(level);
+  return {std::max(0.5f, aim.least - kLeeway), std::min(0.85f, aim.most + kLeeway)};
+}
+
+WinBand OrdinaryAim(int level) {
+  const float line = Interpolate({{20, 0.76f}, {120, 0.69f}, {300, 0.65f}, {kLevelCount, 0.6f}}, level);
+  return {line - 0.05f, line + 0.04f};
 }
 
 Curve::Curve(const std::vector<Shape>& shapes, std::uint64_t seed)
@@ -69,7 +92,7 @@ LevelPlan Curve::PlanNext() {
                      : IsHardLevel(plan.number) ? random.Range(1.05f, 1.25f)
                                                 : random.Range(0.75f, 1.2f);
   plan.cardCount = static_cast<int>(UsualCardCount(plan.number) * size);
-  plan.winRate = AimedWinRate(plan.number, plan.introduces, random);
+  plan.winRate = AimedWinRate(plan.number, random);
   plan.shapes = RankShapes(plan);
   return plan;
 }

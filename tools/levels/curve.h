@@ -19,6 +19,16 @@ struct WinBand {
 
 WinBand WinBandOf(int level);
 
+/// Where an ordinary level's win rate is aimed: a little lower at every level to the last, each level a
+/// little off the line for variety.
+WinBand OrdinaryAim(int level);
+
+/// What a level is meant to be in the run of levels.
+enum class LevelKind { Gentle, Ordinary, Breather, Hard };
+
+/// A breather follows every hard level and brings in every new mechanic.
+LevelKind KindOf(int level);
+
 /// What one level is meant to be, before any card is dealt.
 struct LevelPlan {
   int number = 0;

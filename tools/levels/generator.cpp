@@ -18,7 +18,7 @@ constexpr int kRounds = 8;
 constexpr int kShapesPerRound = 14;
 constexpr int kDressingsPerShape = 40;
 constexpr int kDealsCompared = 40;
-constexpr int kDealRounds = 20;
+constexpr int kDealRounds = 60;
 constexpr int kGlanceGames = 20;
 constexpr int kRoughGames = 150;
 constexpr int kLeastHand = 6;
@@ -29,7 +29,7 @@ constexpr int kMostLeftJokers = 3;
 constexpr int kLeastChoices = 4;
 constexpr float kCloseEnough = 0.01f;
 /// Keeps a level inside its band when other deals are sampled.
-constexpr float kBandMargin = 0.04f;
+constexpr float kBandMargin = 0.02f;
 /// A fixed deal must be winnable with this many hand cards unplayed: the cards that the run bar adds put off
 /// the ones a plan relies on, and people make mistakes.
 constexpr int kSpareCards = 2;
@@ -88,18 +88,11 @@ bool TuneHand(const LevelPlan& plan, LevelData& level, int leeway) {
   return low <= kMostHand && rate >= band.least + kBandMargin && rate <= band.most - kBandMargin;
 }
 
-/// Deals from shuffled packs, which spreads the ranks more evenly than a random deal does.
-Deal ShuffleDeal(const LevelPlan& plan, const Board& board, RandomSource& random) {
-  std::vector<int> pack;
-  const auto next = [&] {
-    if (pack.empty()) {
-      for (int i = 0; i < 4 * kRankCount; ++i) pack.push_back(i % kRankCount);
-      random.Shuffle(pack);
-    }
-    const int rank = pack.back();
-    pack.pop_back();
-    return rank;
-  };
+/// Deals each rank at random, as the game deals a level that has no fixed deal left, so that a fixed deal is
+/// drawn from the same deals as the later tries. A deal from shuffled packs, where every rank comes as often,
+/// would be far easier.
+Deal RandomDeal(const LevelPlan& plan, const Board& board, RandomSource& random) {
+  const auto next = [&] { return random.Range(0, kRankCount); };
   Deal deal;
   for (const MapCellCode& card : board.cards) {
     deal.fixedTableCrad.push_back(card.type == CardType::Joker ? kDealJoker : next());
@@ -123,7 +116,15 @@ float Dullness(const LevelPlan& plan, const BotRecord& record) {
   return record.drySpell + 0.3f * std::abs(record.handLeft - 9);
 }
 
-std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int visit, float leastRate,
+/// The win rates that the fixed deals of a level are chosen from: no harder than its random deals, and
+/// close enough to each other that hand edits of a point or two leave them within the tolerance. A deal that
+/// plays at every try is only kept from being harder.
+WinBand FixedDealBand(int level, float randomRate) {
+  constexpr float kSpread = kDealTolerance - 0.05f;
+  return {randomRate, AlwaysPlaysFirstDeal(level) ? 1 : randomRate + kSpread};
+}
+
+std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int visit, WinBand band,
                              RandomSource& random) {
   const Bot bot(plan.number, level);
   const Board board(level);
@@ -135,18 +136,21 @@ std::optional<Deal> FindDeal(const LevelPlan& plan, const LevelData& level, int 
     // Nobody likes to start a level by drawing, and a lesson should leave something to play.
     if (position.Playable().Empty() || (visit == 1 && !PlayLesson(plan.number, position)))
       return std::nullopt;
-    if (plan.number < kStreakLevel && position.Playable().Empty()) return std::nullopt;
     return position;
   };
 
   for (int round = 0; round < kDealRounds; ++round) {
     std::multimap<float, Deal> fair;
     for (int i = 0; i < kDealsCompared * (plan.number <= kLastGentleLevel ? 10 : 1); ++i) {
-      Deal deal = ShuffleDeal(plan, board, random);
+      Deal deal = RandomDeal(plan, board, random);
       if (visit == 1) PrepareLesson(plan.number, deal, random);
       if (!start(deal)) continue;
-      const BotRecord record = bot.PlayFixedDeal(deal, visit);
-      if (record.WinRate() >= leastRate) fair.emplace(Dullness(plan, record), deal);
+      // Most deals are far off; a glance tells.
+      const float glance = bot.PlayFixedDeal(deal, visit, kGlanceGames).WinRate();
+      if (glance < band.least - 0.25f || glance > band.most + 0.25f) continue;
+      const BotRecord record = bot.PlayFixedDeal(deal, visit, kDealGames);
+      if (record.WinRate() >= band.least && record.WinRate() <= band.most)
+        fair.emplace(Dullness(plan, record), deal);
     }
     for (const auto& [dullness, deal] : fair) {
       if (ProveWinnable(*start(deal), kQuickSearch)) return deal;
@@ -173,13 +177,14 @@ bool Finish(const LevelPlan& plan, LevelData& level, int leeway, RandomSource& r
   const Bot bot(plan.number, level);
   const BotRecord record = bot.PlayRandomDeals();
   for (int visit = 1; visit <= FixedDealCount(plan.number); ++visit) {
-    const auto deal = FindDeal(plan, level, visit, record.WinRate(), random);
+    const auto deal = FindDeal(plan, level, visit, FixedDealBand(plan.number, record.WinRate()), random);
     if (!deal) return false;
     level.deals.push_back(*deal);
   }
   level.targetScore = TargetScore(record);
   if (AlwaysPlaysFirstDeal(plan.number)) {
-    level.targetScore = std::min(level.targetScore, TargetScore(bot.PlayFixedDeal(level.deals.front(), 1)));
+    level.targetScore =
+        std::min(level.targetScore, TargetScore(bot.PlayFixedDeal(level.deals.front(), 1, kDealGames)));
   }
   return std::ranges::includes(MechanicsOf(level), plan.mechanics);
 }
@@ -210,7 +215,60 @@ std::pair<const Shape*, LevelFile> MakeLevel(const LevelPlan& plan, const std::v
   throw Error("no shape makes a sound level {}", plan.number);
 }
 
+/// Moves an ordinary level's win rate towards its aim a hand card at a time, and fits the target score to
+/// it. False if the hand pile stays.
+bool RetuneHand(int number, LevelData& level) {
+  const WinBand aim = OrdinaryAim(number);
+  const auto miss = [&](int hand) {
+    const float rate = WinRate(number, level, hand, kMeasuredGames);
+    return std::max({aim.least - rate, rate - aim.most, 0.0f});
+  };
+  int hand = level.handCardCount;
+  float least = miss(hand);
+  if (least == 0) return false;
+  // More hand cards win more often.
+  const int step = WinRate(number, level, hand, kMeasuredGames) > aim.most ? -1 : 1;
+  for (int next = hand + step; least > 0 && next >= kLeastHand && next <= kMostHand; next += step) {
+    const float now = miss(next);
+    if (now >= least) break;
+    least = now;
+    hand = next;
+  }
+  if (hand == level.handCardCount) return false;
+  level.handCardCount = hand;
+  level.targetScore = TargetScore(Bot(number, level).PlayRandomDeals());
+  return true;
+}
+
 }  // namespace
+
+bool Redeal(int number, LevelData& level, std::uint64_t seed) {
+  // Their one deal is every player's first impression, and plays at every try.
+  if (AlwaysPlaysFirstDeal(number)) return true;
+  if (KindOf(number) == LevelKind::Ordinary && RetuneHand(number, level)) level.deals.clear();
+  LevelPlan plan{number};
+  plan.mechanics = MechanicsOf(level);
+  plan.introduces =
+      std::ranges::any_of(plan.mechanics, [&](Mechanic m) { return FirstLevelOf(m) == number; });
+  const Bot bot(number, level);
+  const WinBand band = FixedDealBand(number, bot.PlayRandomDeals().WinRate());
+  RandomSource random(seed ^ static_cast<std::uint64_t>(number));
+  std::vector<Deal> deals;
+  for (int visit = 1; visit <= FixedDealCount(number); ++visit) {
+    if (visit <= std::ssize(level.deals) && !level.deals[visit - 1].IsRandom()) {
+      const float rate = bot.PlayFixedDeal(level.deals[visit - 1], visit, kDealGames).WinRate();
+      if (rate >= band.least && rate <= band.most) {
+        deals.push_back(level.deals[visit - 1]);
+        continue;
+      }
+    }
+    const auto deal = FindDeal(plan, level, visit, band, random);
+    if (!deal) return false;
+    deals.push_back(*deal);
+  }
+  level.deals = std::move(deals);
+  return true;
+}
 
 void GenerateLevels(const std::vector<Shape>& shapes, std::uint64_t seed, int last,
                     const std::function<void(const LevelFile&)>& onLevel) {

@@ -90,11 +90,17 @@ void CheckDifficulty(int number, const LevelData& level, Faults& faults) {
           "the bot wins {:.0f}%, outside {:.0f}% to {:.0f}%", 100 * record.WinRate(), 100 * band.least,
           100 * band.most);
 
-  float fixedRate = 0;
+  float easiest = 0, hardest = 1, fixedRate = 0;
   for (int visit = 1; visit <= std::ssize(level.deals); ++visit) {
-    fixedRate += bot.PlayFixedDeal(level.deals[visit - 1], visit).WinRate() / level.deals.size();
+    const float rate = bot.PlayFixedDeal(level.deals[visit - 1], visit, kDealGames).WinRate();
+    easiest = std::max(easiest, rate);
+    hardest = std::min(hardest, rate);
+    fixedRate += rate / static_cast<float>(level.deals.size());
   }
   Require(faults, fixedRate + 0.001f >= record.WinRate(), "the fixed deals are harder than random ones");
+  Require(faults, easiest - hardest <= kDealTolerance + 0.001f,
+          "the bot wins {:.0f}% to {:.0f}% of the fixed deals' games, more than {:.0f} points apart",
+          100 * hardest, 100 * easiest, 100 * kDealTolerance);
 
   const auto stars = [&](float share) { return StarsForScore(record.ScoreAt(share), level.targetScore); };
   Require(faults, stars(0.05f) >= 1, "over 5% of the bot's passes earn no star");
@@ -105,7 +111,7 @@ void CheckDifficulty(int number, const LevelData& level, Faults& faults) {
 }  // namespace
 
 int FixedDealCount(int level) {
-  return AlwaysPlaysFirstDeal(level) ? 1 : 3;
+  return AlwaysPlaysFirstDeal(level) ? 1 : kFixedDeals;
 }
 
 Faults CheckBoard(const LevelData& level) {

@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <ranges>
 #include <thread>
 
 #include "bake_levels/layout_key.h"
@@ -9,6 +13,7 @@
 #include "cardtable/rules/level_reader.h"
 #include "engine/core/encrypt_data.h"
 #include "levels/bot.h"
+#include "levels/curve.h"
 #include "levels/generator.h"
 #include "levels/level_check.h"
 #include "levels/mechanic.h"
@@ -27,6 +32,8 @@ struct Options {
   int first = 1;
   int last = kLevelCount;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int games = 100;
+  bool each = false;
   std::uint64_t seed = 1;
   bool ofShapes = false;
 };
@@ -64,6 +71,22 @@ void Generate(const Options& options) {
   });
 }
 
+void Deal(const Options& options) {
+  std::vector<LevelFile> levels = ReadLevels(options);
+  std::atomic<int> done = 0;
+  std::vector<int> failed;
+  std::mutex lock;
+  InParallel(options.jobs, std::ssize(levels), [&](int i) {
+    const bool dealt = Redeal(levels[i].number, levels[i].data, options.seed);
+    if (dealt) levels[i].Write(options.folder);
+    const std::scoped_lock guard(lock);
+    if (!dealt) failed.push_back(levels[i].number);
+    fmt::print(stderr, "[{}/{}] level {}{}\n", ++done, levels.size(), levels[i].number,
+               dealt ? "" : ": no deal");
+  });
+  if (!failed.empty()) throw Error("no fair deals for levels {}", fmt::join(failed, ", "));
+}
+
 void Check(const Options& options) {
   const std::vector<LevelFile> levels = ReadLevels(options);
   std::vector<Faults> faults(levels.size());
@@ -99,6 +122,85 @@ void Report(const Options& options) {
                fmt::join(mechanics, " "));
   }
   if (!options.plot.empty()) WriteFile(options.plot, DrawCurve(levels, winRates));
+}
+
+constexpr int kTriesShown = 10;
+/// The tries that every player makes before judging a level.
+constexpr int kFirstTries = 3;
+
+std::string_view KindName(LevelKind kind) {
+  switch (kind) {
+    case LevelKind::Gentle: return "gentle";
+    case LevelKind::Ordinary: return "ordinary";
+    case LevelKind::Breather: return "breather";
+    case LevelKind::Hard: return "hard";
+  }
+  return "";
+}
+
+/// The bot's wins on tries 1 to 3 and 4 to 10 of each level, as the game deals them.
+void Tries(const Options& options) {
+  const std::vector<LevelFile> levels = ReadLevels(options);
+  std::vector<std::array<float, kTriesShown>> rates(levels.size());
+  InParallel(options.jobs, std::ssize(levels), [&](int i) {
+    const Bot bot(levels[i].number, levels[i].data);
+    for (int visit = 1; visit <= kTriesShown; ++visit)
+      rates[i][visit - 1] = bot.PlayVisit(levels[i].data, visit, options.games).WinRate();
+  });
+  const auto mean = [](auto rates) {
+    return std::accumulate(rates.begin(), rates.end(), 0.0f) / rates.size();
+  };
+  const auto percent = [](float rate) { return std::lround(100 * rate); };
+
+  struct Row {
+    int levels = 0;
+    float first = 0, later = 0, lowest = 1;
+    int lowestLevel = 0;
+  };
+  std::map<std::pair<int, LevelKind>, Row> rows;
+  constexpr int kBandEnds[] = {kLastGentleLevel, 100, 200, 300, 400, kLevelCount};
+  fmt::print("{} games a try. Wins on tries 1 to {} and {} to {}:\n", options.games, kFirstTries,
+             kFirstTries + 1, kTriesShown);
+  if (options.each) fmt::print("{:>5} {:<8} {:>4} {:>5}  each try\n", "level", "kind", "1-3", "4-10");
+  for (int i = 0; i < std::ssize(levels); ++i) {
+    const int number = levels[i].number;
+    const std::span<const float> tries = rates[i];
+    const float first = mean(tries.first(kFirstTries)), later = mean(tries.subspan(kFirstTries));
+    if (options.each) {
+      std::vector<long> each;
+      for (const float rate : tries) each.push_back(percent(rate));
+      fmt::print("{:>5} {:<8} {:>4} {:>5}  {}\n", number, KindName(KindOf(number)), percent(first),
+                 percent(later), fmt::join(each, " "));
+    }
+    const int band = *std::ranges::lower_bound(kBandEnds, number);
+    Row& row = rows[{band, KindOf(number)}];
+    ++row.levels;
+    row.first += first;
+    row.later += later;
+    if (mean(tries) < row.lowest) {
+      row.lowest = mean(tries);
+      row.lowestLevel = number;
+    }
+  }
+
+  constexpr std::string_view kRow = "{:<9} {:<8} {:>6} {:>6} {:>6}  {}\n";
+  fmt::print(kRow, "levels", "kind", "count", "1-3", "4-10", "lowest level, tries 1-10");
+  for (const auto& [key, row] : rows) {
+    const auto [band, kind] = key;
+    const int first = band == kLastGentleLevel ? 1 : *(std::ranges::find(kBandEnds, band) - 1) + 1;
+    fmt::print(kRow, fmt::format("{}-{}", first, band), KindName(kind), row.levels,
+               percent(row.first / row.levels), percent(row.later / row.levels),
+               fmt::format("{}%, level {}", percent(row.lowest), row.lowestLevel));
+  }
+
+  std::vector<int> order(levels.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](int i) { return mean(rates[i]); });
+  fmt::print("The lowest levels, tries 1-10:");
+  for (const int i : order | std::views::take(kTriesShown)) {
+    fmt::print(" {} {}%", levels[i].number, percent(mean(rates[i])));
+  }
+  fmt::print("\n");
 }
 
 void Sheet(const Options& options) {
@@ -148,18 +250,21 @@ int Run(int argc, char** argv) {
     });
   };
   CLI::App* generate = command("generate", Generate, "Make the levels anew from the shapes and a seed");
+  CLI::App* deal =
+      command("deal", Deal, "Deal the fixed deals anew where they are unfair, keeping the boards");
   CLI::App* check = command("check", Check, "Check limits, looks, proofs and difficulty");
   CLI::App* report = command("report", Report, "List each level's cards, mechanics and win rate");
+  CLI::App* tries = command("tries", Tries, "How the bot fares on each try of a level, by band");
   CLI::App* sheet = command("sheet", Sheet, "Draw a contact sheet of the boards");
   CLI::App* encipher = command("encipher", Encipher, "Turn a layout into the form the game reads");
   CLI::App* decipher = command("decipher", Decipher, "Turn such a file back into XML");
 
-  for (CLI::App* sub : {generate, check, report, sheet}) {
+  for (CLI::App* sub : {generate, deal, check, report, tries, sheet}) {
     sub->add_option("--dir", options.folder, "The folder of the layouts")->capture_default_str();
     sub->add_option("--first", options.first, "The first level")->check(CLI::Range(1, kLevelCount));
     sub->add_option("--last", options.last, "The last level")->check(CLI::Range(1, kLevelCount));
   }
-  for (CLI::App* sub : {check, report}) {
+  for (CLI::App* sub : {deal, check, report, tries}) {
     sub->add_option("-j,--jobs", options.jobs, "Threads to use")->check(CLI::Range(1, 256));
   }
   for (CLI::App* sub : {encipher, decipher}) {
@@ -168,10 +273,15 @@ int Run(int argc, char** argv) {
     sub->add_option("--layout-key", options.key,
                     "Eight characters; by default the key of the game's settings");
   }
-  generate->add_option("--seed", options.seed, "The same seed gives the same levels")->capture_default_str();
+  for (CLI::App* sub : {generate, deal}) {
+    sub->add_option("--seed", options.seed, "The same seed gives the same levels")->capture_default_str();
+  }
   for (CLI::App* sub : {generate, sheet}) {
     sub->add_option("--shapes", options.shapes, "The file of shapes")->capture_default_str();
   }
+  tries->add_option("--games", options.games, "Games the bot plays on each try")
+      ->check(CLI::Range(1, 100000));
+  tries->add_flag("--each", options.each, "Also list every level's tries");
   report->add_option("--plot", options.plot, "Also draw the difficulty curve into this SVG file");
   sheet->add_option("output", options.output, "The SVG file to write")->required();
   sheet->add_flag("--bare", options.ofShapes,

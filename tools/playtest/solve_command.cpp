@@ -184,7 +184,7 @@ class Player {
       case Move::Pick: return TapCardOf({cards[move.card]});
       case Move::Draw: return TapCardOf(table.handCardList);
       case Move::LeftJoker: return TapCardOf(table.bossCardList);
-      case Move::SaveSlot: return TapAt(GameManager::savePos, [&](Node&) { return table.canSave; });
+      case Move::SaveSlot: return TapAt(GameManager::SavePos(), [&](Node&) { return table.canSave; });
     }
   }
 

@@ -36,7 +36,8 @@ void EffectManager::ShowPickCardScoreEffect(int scoreValue, Vec3 pos, float move
 }
 
 void EffectManager::ShowHandCardScoreEffect(int scoreValue, Vec3 pos, float moveDis, float time) {
-  ShowPlainScore(scoreValue, pos, moveDis, time, Ease::OutCubic);
+  // At an even pace, pop-ups that follow one another in a column keep their distance to the top.
+  ShowPlainScore(scoreValue, pos, moveDis, time, Ease::Linear);
 }
 
 void EffectManager::ShowPlainScore(int scoreValue, Vec3 pos, float moveDis, float time, Ease ease) {
@@ -58,7 +59,7 @@ void EffectManager::ShowTool2AniEffect(Vec3 pos, float time) {
 
 Routine EffectManager::ShowJokerLightDelay(float time) {
   co_await Seconds(time);
-  Place(jokerLightTemplate, GameManager::usedPos + Vec3(-0.07f, 0, 0));
+  Place(jokerLightTemplate, GameManager::UsedPos() + Vec3(-0.07f, 0, 0));
 }
 
 void EffectManager::ShowLevelTool1() {

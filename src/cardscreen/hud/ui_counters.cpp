@@ -9,6 +9,7 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
+#include "localization/amount_text.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -65,7 +66,7 @@ void UI_BossCardCount::Bind(Binder& bind) {
 }
 
 void UI_BossCardCount::OnWake() {
-  priceText->SetText(std::to_string(kJokerPrice));
+  priceText->SetText(AmountText(kJokerPrice));
 }
 
 void UI_BossCardCount::ShowBossCount(int count) {

@@ -8,6 +8,7 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"
+#include "localization/amount_text.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -49,7 +50,7 @@ void UI_UnDoButton::ShowCount() {
   count->SetActive(stock > 0);
   price->SetActive(stock <= 0);
   countText->SetText(std::to_string(stock));
-  priceText->SetText(std::to_string(unDoPrice));
+  priceText->SetText(AmountText(unDoPrice));
 }
 
 void UI_UnDoButton::Tint(Color color) {

@@ -46,7 +46,6 @@ const SavedInt kEndGameColor("SetEndGameColor");
 constexpr int kRedGroup = 1;
 constexpr int kOrangeGroup = 2;
 constexpr Color kRedOutline{0.71f, 0.15f, 0.2f, 1};
-constexpr Color kOrangeOutline{0.8f, 0.38f, 0.06f, 1};
 
 SavedInt TodayAddByVideoTimes() {
   const DateTime today = Utility::Now();
@@ -150,9 +149,9 @@ void PanelContinue::ShowEndGameColor() {
     kEndGameColor.Set(red ? kRedGroup : kOrangeGroup);
     SystemPorting::SendStatisticsToAndroid(red ? "EndGameColorIsRed" : "EndGameColorIsOrange");
   }
-  for (const auto& text : endGameImage) {
-    text->SetOutline(kEndGameColor.Get() == kRedGroup ? kRedOutline : kOrangeOutline);
-  }
+  // The red group's End Game is outlined in red; the other keeps the grey button's own outline.
+  if (kEndGameColor.Get() != kRedGroup) return;
+  for (const auto& text : endGameImage) text->SetOutline(kRedOutline);
 }
 
 void PanelContinue::ShowFiveCardOffer() {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "frame/widgets/button_state.h"
 #include "platform/video/rewarded_video.h"
 
 namespace torvane {
@@ -31,7 +32,7 @@ void PanelSaveArea::OnEnter() {
   priceText->SetText(kPrice);
   const bool offersVideo = *DataManager::showFullAd && VideoOffered();
   canvasGroup->SetAlpha(offersVideo ? 1 : kUnavailableAlpha);
-  videoButton->SetInteractable(offersVideo);
+  SetButtonAvailable(*videoButton, offersVideo);
 }
 
 void PanelSaveArea::ButtonGold() {

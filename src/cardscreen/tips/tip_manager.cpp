@@ -120,8 +120,8 @@ void TipManager::ShowSaveAreaTip() {
   Lift(*GameManager::Instance().usedCardList.back());
   SaveCanvas().SetLayer(SortingLayer::Tip);
   RaiseMask();
-  ShowLight(GameManager::usedPos, GameManager::handCardsScale, Glow::Steady);
-  ShowLight(GameManager::savePos, GameManager::handCardsScale, Glow::Pointing);
+  ShowLight(GameManager::UsedPos(), GameManager::handCardsScale, Glow::Steady);
+  ShowLight(GameManager::SavePos(), GameManager::handCardsScale, Glow::Pointing);
 }
 
 void TipManager::ExitSaveAreaTip() {
@@ -168,7 +168,6 @@ void TipManager::ShowStreakTip() {
   isShowingStreakTip = true;
   GameManager::Instance().SetCardsTappable(false);
   ShowCommonTip(kStreakText, BarCanvas(), {-0.3f, -1.7f, 0}, 180);
-  transformUndoSkeletonParent->SetActive(false);
 }
 
 void TipManager::HideStreakTip() {

@@ -1,5 +1,7 @@
 #include "cardtable/rules/board_geometry.h"
 
+#include <limits>
+
 namespace torvane {
 namespace {
 
@@ -20,9 +22,42 @@ float HeightFit(int rows) {
   return rows == 8 ? 0.8f : 477 / (static_cast<float>(rows) * 0.5f * 170.5f);
 }
 
+/// The box around the cards, local to the board; a turned card counts as wide as it is long.
+Rect CardBounds(const std::vector<CardPlace>& cards) {
+  Rect bounds{cards.front().position, cards.front().position};
+  for (const CardPlace& card : cards) {
+    const Vec2 reach = card.angle == 0 ? kCardSize / 2.0f : Vec2(Length(kCardSize) / 2);
+    bounds = bounds.Union({card.position - reach, card.position + reach});
+  }
+  return bounds;
+}
+
+/// How much larger the board could grow, about its own origin, before it met the edge of a play area that is
+/// `extraHeight` taller.
+float Room(const BoardGeometry& board, float extraHeight) {
+  const Rect area{kPlayArea.min - Vec2(0, extraHeight / 2), kPlayArea.max + Vec2(0, extraHeight / 2)};
+  const Rect bounds = CardBounds(board.cards);
+  float room = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const auto& [reach, edge] :
+         {std::pair{bounds.min[axis], area.min[axis]}, {bounds.max[axis], area.max[axis]}}) {
+      if (reach * board.scale != 0)
+        room = std::min(room, (edge - board.position[axis]) / (reach * board.scale));
+    }
+  }
+  return room;
+}
+
+/// A board grows with the room that a taller window adds, so that one held by the height grows with it, and
+/// one held by the width stays; never beyond the edges, nor smaller.
+float Growth(const BoardGeometry& board, float extraHeight) {
+  const float room = Room(board, extraHeight);
+  return std::max(1.0f, std::min(room, room / Room(board, 0)));
+}
+
 }  // namespace
 
-BoardGeometry::BoardGeometry(const LevelData& level) {
+BoardGeometry::BoardGeometry(const LevelData& level, float extraHeight) {
   const CellGrid& map = level.map;
   const std::vector<Cell> cells = map.Cards();
   if (cells.empty()) return;
@@ -41,6 +76,7 @@ BoardGeometry::BoardGeometry(const LevelData& level) {
     cards.push_back({cell, onGrid ? steps * kCellStep : level.tableCardPos[index],
                      level.tableCardAngle.empty() ? 0 : level.tableCardAngle[index]});
   }
+  if (extraHeight > 0) scale *= Growth(*this, extraHeight);
 }
 
 }  // namespace torvane

@@ -22,9 +22,10 @@ struct CardPlace {
   float angle = 0;
 };
 
-/// Where the board and its cards come to rest.
+/// Where the board and its cards come to rest. A window taller than 720 x 1280 gives the board `extraHeight`
+/// more world units of height, half above and half below the play area, which a tall board grows into.
 struct BoardGeometry {
-  explicit BoardGeometry(const LevelData& level);
+  explicit BoardGeometry(const LevelData& level, float extraHeight = 0);
 
   float scale = 1;
   Vec2 position{0};

@@ -14,6 +14,7 @@
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
+#include "localization/amount_text.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -79,7 +80,7 @@ void ComboBonus::SetRewardContent() {
   const auto index = static_cast<size_t>(BonusIndex());
   Reward reward = index < std::size(kFirstRewards) ? kFirstRewards[index] : RandomReward();
   textCardCount->SetText("+" + std::to_string(reward.amount));
-  textCoinsCount->SetText("+" + std::to_string(reward.amount));
+  textCoinsCount->SetText("+" + AmountText(reward.amount));
   if (LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmModel::OpenLevel &&
       RandomRange(0, 100) < 50) {
     reward = {Seeds, kFewestPicks + RandomRange(0, 2), 1};

@@ -38,9 +38,9 @@ void PileEdges::Bind(Binder& bind) {
 
 void PileEdges::OnLayout() {
   const GameManager& table = GameManager::Instance();
-  const int used = CardsLanded(table.usedCardList, GameManager::usedPos);
-  ShowEdges(handEdges, CardsLanded(table.handCardList, GameManager::handPos));
-  ShowEdges(bossEdges, CardsLanded(table.bossCardList, GameManager::bossPos));
+  const int used = CardsLanded(table.usedCardList, GameManager::UsedPos());
+  ShowEdges(handEdges, CardsLanded(table.handCardList, GameManager::HandPos()));
+  ShowEdges(bossEdges, CardsLanded(table.bossCardList, GameManager::BossPos()));
   ShowEdges(usedEdges, used);
   openGlow->SetActive(used > 0);
 }

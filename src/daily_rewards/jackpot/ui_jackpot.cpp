@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "platform/promotion/bottom_ads.h"
 #include "platform/system_porting.h"
@@ -118,7 +119,7 @@ void UIJackpot::OnEnter() {
   BtnCropState();
   Model().SetJackpotType(JackpotType::Loading);
   tween::Kill(goldCount);
-  goldCount->SetText(DataManager::GetGoldCount());
+  goldCount->SetText(AmountText(DataManager::GetGoldCount()));
   uIPinball->Init();
   ShowSlider();
   Model().OnChnageJackpotType.Clear();
@@ -177,15 +178,14 @@ void UIJackpot::BtnCropState() {
   crop->SetActive(plays <= 0);
   free->SetActive(plays > 0);
   freeCount->SetText(plays);
-  dropCount->SetText(JackpotModle::dropGold);
+  dropCount->SetText(AmountText(JackpotModle::dropGold));
 }
 
 void UIJackpot::ShowGemsText() {
   const double coins = DataManager::GetGoldCount();
   tween::Kill(goldCount);
-  tween::Number(goldCount, coins + JackpotModle::dropGold, coins, kCoinRollTime, [this](double shown) {
-    goldCount->SetText(std::to_string(static_cast<std::int64_t>(shown)));
-  });
+  tween::Number(goldCount, coins + JackpotModle::dropGold, coins, kCoinRollTime,
+                [this](double shown) { goldCount->SetText(AmountText(static_cast<std::int64_t>(shown))); });
 }
 
 void UIJackpot::ShowSlider() {

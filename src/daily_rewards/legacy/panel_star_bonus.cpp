@@ -18,6 +18,7 @@
 #include "levels/legacy/box_info_panels.h"
 #include "levels/legacy/level_button.h"
 #include "levels/legacy/ui_map.h"
+#include "localization/amount_text.h"
 #include "platform/rate/panel_rate.h"
 #include "platform/system_notify.h"
 
@@ -111,7 +112,7 @@ void PanelStarBonus::SetUpCard(int card) {
 
   bonusImage.at(card)->SetSprite(bonusSprite.at(bonusType[card] - 1));
   bonusImage[card]->GetNode().SetLocalScale(kIconScale.at(bonusType[card] - 1));
-  bonusCountText.at(card)->SetText("+" + std::to_string(bonusCount[card]));
+  bonusCountText.at(card)->SetText("+" + AmountText(bonusCount[card]));
 }
 
 Routine PanelStarBonus::DropBox() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cardtable/game_manager.h"
+#include "daily_rewards/feedback.h"
 #include "daily_rewards/wheels/win_moves_wheel_model.h"
 #include "engine/scene/binder.h"
 #include "frame/panels/ui_manager.h"
@@ -15,7 +16,6 @@ using enum BoosterType;
 /// The sectors that can be drawn, which are the first of those on the wheel. Add5Cards is "Play On".
 constexpr std::array rewardItems = {Joker,         Add5Cards, ForeseeACard, Add5Cards,
                                     RemoveBarrier, Add5Cards, AllFaceUp};
-constexpr int kSpinPrice = 70;
 constexpr int kPlayOnCards = 5;
 
 }  // namespace
@@ -41,16 +41,18 @@ void UIWinMovesWheel::ShowPrice() {
 
 void UIWinMovesWheel::OnButtonSpinTaped() {
   PlayEffect("button_taped");
-  if (objSpinFree->ActiveSelf()) {
-    WinMovesWheelModel::Instance().SaveSpinTime();
-    ShowPrice();
-  } else if (!SpendCoinsOrOpenShop(kSpinPrice)) {
-    return;
-  }
-  Spin(rewardItems.size());
+  const bool isFree = objSpinFree->ActiveSelf();
+  if (!isFree && !SpendCoinsOrOpenShop(WinMovesWheelModel::spinPrice)) return;
+  WinMovesWheelModel::Instance().StartSpin(rewardItems.at(Spin(rewardItems.size())), isFree);
+  ShowPrice();
+}
+
+void UIWinMovesWheel::OnLeftSpinning(int) {
+  if (const auto tool = WinMovesWheelModel::Instance().SettleSpinCutShort()) ShowToolReward(*tool);
 }
 
 void UIWinMovesWheel::OnStopped(int rewardId) {
+  WinMovesWheelModel::Instance().EndSpin();
   if (rewardItems.at(rewardId) != Add5Cards) return Pay(rewardItems.at(rewardId));
   objPlayOn->SetActive(true);
   PlayEffect("successful");

@@ -13,6 +13,7 @@ class UIWinMovesWheel : public WheelPanel {
  private:
   void OnButtonSpinTaped() override;
   void OnStopped(int rewardId) override;
+  void OnLeftSpinning(int rewardId) override;
   void OnButtonPlayOnTaped();
   void ShowPrice();
 

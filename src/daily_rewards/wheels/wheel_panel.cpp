@@ -32,14 +32,24 @@ void WheelPanel::OnEnter() {
   RefreshContent();
 }
 
-void WheelPanel::Spin(int sectors) {
+void WheelPanel::OnExit() {
+  UIBasePanel::OnExit();
+  if (!IsSpinning()) return;
+  // The wheel stops with its panel, and its next opening starts afresh.
+  rectTransformWheel->Reset();
+  ShowSpinning(false);
+  OnLeftSpinning(drawnId);
+}
+
+int WheelPanel::Spin(int sectors) {
   laterRefresh.Cancel();
   ShowSpinning(true);
-  const int rewardId = RandomRange(0, sectors);
-  rectTransformWheel->Coast(rewardId, [this, rewardId] {
+  drawnId = RandomRange(0, sectors);
+  rectTransformWheel->Coast(drawnId, [this] {
     ShowSpinning(false);
-    OnStopped(rewardId);
+    OnStopped(drawnId);
   });
+  return drawnId;
 }
 
 void WheelPanel::Pay(BoosterType item) {

@@ -13,10 +13,12 @@ class WheelPanel : public UIBasePanel {
  public:
   void Bind(Binder& bind) override;
   void OnEnter() override;
+  /// A spin that the panel's closing cuts short is settled at once.
+  void OnExit() override;
 
  protected:
-  /// Draws one of the first `sectors` sectors and turns the wheel to it.
-  void Spin(int sectors);
+  /// Draws one of the first `sectors` sectors and turns the wheel to it; gives the sector drawn.
+  int Spin(int sectors);
   /// Grants and announces one of that item, and refreshes the panel a little later.
   void Pay(BoosterType item);
   bool IsSpinning() const;
@@ -26,11 +28,14 @@ class WheelPanel : public UIBasePanel {
  private:
   virtual void OnButtonSpinTaped() = 0;
   virtual void OnStopped(int rewardId) = 0;
+  /// The panel is closed while the wheel turns to that sector: by default, as if it had stopped.
+  virtual void OnLeftSpinning(int rewardId) { OnStopped(rewardId); }
   void ShowSpinning(bool spinning);
 
   Ref<PrizeWheel> rectTransformWheel;
   Ref<Button> buttonClose;
   PendingCall laterRefresh;
+  int drawnId = 0;
 };
 
 }  // namespace torvane

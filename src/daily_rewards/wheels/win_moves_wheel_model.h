@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "economy/tools/booster_type.h"
 #include "engine/core/signal.h"
 #include "frame/singleton.h"
 
@@ -9,6 +13,7 @@ namespace torvane {
 class WinMovesWheelModel : public BaseSingleton<WinMovesWheelModel> {
  public:
   static constexpr int openLevel = 1;
+  static constexpr int spinPrice = 70;
   static inline AppLocal<Signal<>> actioStatusChanged;
 
   bool IsValid() const;
@@ -16,6 +21,16 @@ class WinMovesWheelModel : public BaseSingleton<WinMovesWheelModel> {
   int GetNextSpinTime() const;
   void SaveSpinTime();
   void TimePassOneSeconds();
+
+  /// A spin under way is saved with its prize, Add5Cards for five more cards, and with what it took: the
+  /// free spin's stamp as it was before, or else the coins. So one that the player leaves, or the app ends,
+  /// before it stops can still be settled.
+  void StartSpin(BoosterType prize, bool isFree);
+  /// The spin has stopped and pays in the panel.
+  void EndSpin();
+  /// Settles a spin cut short: pays its tool and gives it, or, since the five cards cannot be dealt any
+  /// more, gives back what it took. Nothing when no spin is under way.
+  std::optional<BoosterType> SettleSpinCutShort();
 
  private:
   int lastNextTime = -1;

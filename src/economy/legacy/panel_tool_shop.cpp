@@ -4,6 +4,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 namespace {
@@ -21,7 +22,7 @@ void PanelToolShop::Bind(Binder& bind) {
 
 void PanelToolShop::OnEnter() {
   ShowTool(toolIndex);
-  priceText->SetText(kToolPrices.at(*toolIndex));
+  priceText->SetText(AmountText(kToolPrices.at(*toolIndex)));
   PanelBase::OnEnter();
 }
 

@@ -11,6 +11,7 @@
 #include "frame/state/data_manager.h"
 #include "frame/state/saved_int.h"
 #include "frame/widgets/button_state.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 namespace {
@@ -80,7 +81,7 @@ void PanelPiggyBank::ShowCount() {
 }
 
 void PanelPiggyBank::Buy() {
-  if (PiggyBankModel::Instance().CanBuy()) BuyProduct(kProductPiggyBank);
+  if (PiggyBankModel::Instance().CanBuy()) BuyPiggy(false);
 }
 
 void PanelPiggyBankBonus::Bind(Binder& bind) {
@@ -109,7 +110,7 @@ void PiggyBankIcon::RefreshContent() {
   const bool full = DataManager::PiggyBankGoldFull();
   StopPulse(*slot);
   slot->SetActive(DataManager::ShowPiggyBank());
-  countText->SetText(DataManager::GetPiggyBankGoldCount());
+  countText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
   gold->SetActive(!full);
   collect->SetActive(full);
   if (full) tween::Scale(slot, 1.05f, kPulseTime).Yoyo(4).Delay(1);

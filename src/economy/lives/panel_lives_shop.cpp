@@ -12,6 +12,7 @@
 #include "frame/shortcuts.h"
 #include "frame/utility.h"
 #include "frame/widgets/button_state.h"
+#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "platform/system_porting.h"
 #include "platform/video/rewarded_video.h"
@@ -84,9 +85,9 @@ void PanelLivesShop::RefreshContent() {
   const int unlimited = model.GetUnlimitedLeftTime();
   const bool needsLives = unlimited <= 0 && !LivesAreFull();
 
-  textRefillPrice->SetText(kRefillPrice);
-  textMaxAddPrice->SetText(kMaxAddPrice);
-  textUnlimitedPrice->SetText(kUnlimitedPrice);
+  textRefillPrice->SetText(AmountText(kRefillPrice));
+  textMaxAddPrice->SetText(AmountText(kMaxAddPrice));
+  textUnlimitedPrice->SetText(AmountText(kUnlimitedPrice));
   SetButtonAvailable(*buttonWatch, needsLives);
   SetButtonAvailable(*buttonRefill, needsLives);
   SetButtonAvailable(*buttonMax, model.MaxLives() < LivesModel::maxLivesLimited);

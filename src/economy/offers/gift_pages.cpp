@@ -9,6 +9,7 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "frame/utility.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 
@@ -65,7 +66,7 @@ void PanelGiftBase::ShowPrice() {
 void PanelGiftBase::ShowBonus() {
   const std::vector<int>& bonus = DataManager::FixedData().Pack(giftType).bonus;
   for (int i = 0; i < std::ssize(bonusText); ++i) {
-    bonusText[i]->SetText((IsPlain(i) ? "" : "x") + std::to_string(bonus.at(i)));
+    bonusText[i]->SetText(IsPlain(i) ? AmountText(bonus.at(i)) : "x" + std::to_string(bonus.at(i)));
   }
 }
 

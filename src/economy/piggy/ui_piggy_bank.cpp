@@ -72,7 +72,7 @@ void UIPiggyBank::RefreshContent() {
 }
 
 void UIPiggyBank::OnButtonCollectTaped() {
-  if (PiggyBankModel::Instance().CanBuy()) BuyProduct(kProductPiggyBank);
+  if (PiggyBankModel::Instance().CanBuy()) BuyPiggy(false);
 }
 
 }  // namespace torvane

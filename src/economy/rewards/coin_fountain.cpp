@@ -13,6 +13,7 @@
 #include "frame/shortcuts.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 namespace {
@@ -59,7 +60,7 @@ Routine CoinFountain::PayBonus(std::string_view layout, BonusVector bonus) {
 }
 
 Routine CoinFountain::ShowGold(int amount) {
-  goldCountText->SetText("+" + std::to_string(amount));
+  goldCountText->SetText("+" + AmountText(amount));
   PlaySound(SoundName::ShowBoxGold);
 
   const std::vector<int> shares = CoinShares(amount);

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 #include "platform/promotion/bottom_ads.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
@@ -91,21 +92,21 @@ void PanelGoldShop::ShowGoldValue() {
   // First, so that the amounts shown are those that a purchase would grant.
   badge->RefreshContent();
   for (int i = 0; i < std::ssize(goldValue); ++i) {
-    goldValue[i]->SetText(DataManager::GetShopCoinsCount(i));
+    goldValue[i]->SetText(AmountText(DataManager::GetShopCoinsCount(i)));
     goldPrice.at(i)->SetText(PriceText(DataManager::goldShopPrice.at(i)));
   }
   for (int j = 0; j < std::ssize(gift); ++j) {
     textBundlePrices.at(j)->SetText(PriceText(DataManager::bubblePrice.at(j)));
-    textBundleCoinsCounts.at(j)->SetText(DataManager::GetShopBundleCoinsCount(j));
+    textBundleCoinsCounts.at(j)->SetText(AmountText(DataManager::GetShopBundleCoinsCount(j)));
     textBundleToolCounts.at(j)->SetText("x" + std::to_string(DataManager::giftToolValue.at(j)));
   }
-  textFirstCoinsCount->SetText(DataManager::GetShopFirstCoinsCount());
+  textFirstCoinsCount->SetText(AmountText(DataManager::GetShopFirstCoinsCount()));
 }
 
 void PanelGoldShop::ShowPiggyBank() {
   const bool canBuy = DataManager::PiggyBankGoldCanBuy();
   piggyBankGo->SetActive(canBuy);
-  piggyBankGoldCountText->SetText(DataManager::GetPiggyBankGoldCount());
+  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
   piggyBankButtonImage->SetGrey(!canBuy);
 }
 
@@ -133,7 +134,14 @@ void PanelGoldShop::Buy(int index) {
 }
 
 void PanelGoldShop::BuyPiggyBank() {
-  if (DataManager::PiggyBankGoldCanBuy()) BuyProduct(kProductPiggyBank);
+  if (DataManager::PiggyBankGoldCanBuy()) BuyPiggy(true);
+}
+
+void PanelGoldShop::PayCoinPiggy() {
+  const int coins = DataManager::GetPiggyBankGoldCount();
+  ShowCoinReward(coins);
+  DataManager::ChangeGoldCount(coins);
+  DataManager::SetPiggyBankGoldCount(0);
 }
 
 void PanelGoldShop::PiggyBankTip() {

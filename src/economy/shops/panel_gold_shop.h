@@ -35,6 +35,8 @@ class PanelGoldShop : public PanelBase {
 
   void Buy(int index);
   void BuyPiggyBank();
+  /// The grant of the coin piggy: its coins, announced, and the piggy emptied.
+  static void PayCoinPiggy();
   void PiggyBankTip();
   void VideoGold();
   void ShowMore(bool value);

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "economy/offers/gift_data.h"
+#include "engine/core/app_local.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "localization/main_text_ids.h"
@@ -17,6 +20,8 @@ constexpr int kOfferText = 53;
 constexpr int kSweetGiftText = 56;
 constexpr int kFirstBundleText = 146;
 constexpr int kPiggyBankText = 155;
+
+AppLocal<bool> coinPiggyAsked;
 
 }  // namespace
 
@@ -62,6 +67,15 @@ std::string ProductName(int product) {
 void BuyProduct(int product) {
   PlayClick();
   SystemPorting::BuyItem(product);
+}
+
+void BuyPiggy(bool coinPiggy) {
+  *coinPiggyAsked = coinPiggy;
+  BuyProduct(kProductPiggyBank);
+}
+
+bool TakeCoinPiggyAsked() {
+  return std::exchange(*coinPiggyAsked, false);
 }
 
 }  // namespace torvane

@@ -35,5 +35,9 @@ std::string ProductName(int product);
 
 /// What a real-money button does: a click, then the request.
 void BuyProduct(int product);
+/// The star piggy and the coin shop's coin piggy are sold as one product; the answer pays the one asked for.
+void BuyPiggy(bool coinPiggy);
+/// Whether the piggy last asked for is the coin piggy. Asking forgets it, so that it is paid once.
+bool TakeCoinPiggyAsked();
 
 }  // namespace torvane

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -45,7 +46,8 @@ void PanelToolShop2::Bind(Binder& bind) {
 
 void PanelToolShop2::OnEnter() {
   ShowTool(toolIndex);
-  for (size_t i = 0; i < priceText.size(); ++i) priceText[i]->SetText(kToolPrices.at(*toolIndex).at(i));
+  for (size_t i = 0; i < priceText.size(); ++i)
+    priceText[i]->SetText(AmountText(kToolPrices.at(*toolIndex).at(i)));
   PanelBase::OnEnter();
 }
 

@@ -2,8 +2,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace torvane {
 namespace {
@@ -57,6 +60,79 @@ bool IsIdeographic(gunichar c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+/// What a letter is to the breaking of Japanese lines.
+enum class Kind { Other, Space, Hiragana, Katakana, Ideograph, Opening, Closing, Clinging };
+
+Kind KindOf(gunichar c) {
+  constexpr std::u32string_view kClinging =
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々〻゛゜ｰｧｨｩｪｫｬｭｮｯ";
+  // Not the stops and colons of Latin text, which stand between the digits of a number or a time.
+  constexpr std::u32string_view kClosing = U"、。，．）」』】〕〉》〙〗｝］！？…‥・：；)]}!?%％”’";
+  constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖｛［([{“‘";
+  if (g_unichar_isspace(c)) return Kind::Space;
+  if (kClinging.find(c) != kClinging.npos || (c >= 0x31F0 && c <= 0x31FF)) return Kind::Clinging;
+  if (kClosing.find(c) != kClosing.npos) return Kind::Closing;
+  if (kOpening.find(c) != kOpening.npos) return Kind::Opening;
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Kind::Katakana;
+  if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000 || c == U'〆')
+    return Kind::Ideograph;
+  return Kind::Other;
+}
+
+/// Whether a Japanese line may break between a letter of kind `before` and one of kind `after`, as a reader
+/// would break it: between phrases, each a word with the kana that follow it. `kana` is the run of hiragana
+/// that ends before the break.
+bool PhraseBreak(Kind before, Kind after, std::u32string_view kana) {
+  constexpr std::u32string_view kParticles = U"のをがはにでともへやか";
+  if (after == Kind::Clinging || after == Kind::Closing || before == Kind::Opening) return false;
+  if (before == Kind::Space || after == Kind::Space || before == Kind::Closing || after == Kind::Opening)
+    return true;
+  switch (before) {
+    // A word ends where its kana do, unless that kana is one that goes with the next word.
+    case Kind::Hiragana:
+      return after != Kind::Hiragana && (kana.size() > 1 || kParticles.find(kana[0]) != kParticles.npos);
+    case Kind::Katakana: return after == Kind::Ideograph;
+    case Kind::Ideograph: return after == Kind::Katakana;
+    default: return false;
+  }
+}
+
+/// The byte ranges of `text` that hold no line break: each Japanese phrase, or each Korean word.
+std::vector<std::pair<int, int>> Unbreakable(const char* text, std::string_view language) {
+  const bool japanese = language.starts_with("ja");
+  if (!japanese && !language.starts_with("ko")) return {};
+  std::vector<std::pair<int, int>> ranges;
+  std::u32string kana;
+  Kind before = Kind::Space;
+  int start = 0;
+  for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    Kind kind = KindOf(c);
+    // The polite prefixes belong to the word they come before.
+    if ((c == U'お' || c == U'ご') && KindOf(g_utf8_get_char(g_utf8_next_char(at))) == Kind::Ideograph)
+      kind = Kind::Ideograph;
+    const int here = static_cast<int>(at - text);
+    const bool breaks =
+        japanese ? PhraseBreak(before, kind, kana) : before == Kind::Space || kind == Kind::Space;
+    if (breaks && here > start) {
+      ranges.emplace_back(start, here);
+      start = here;
+    }
+    if (kind == Kind::Clinging) kind = before;
+    if (kind != Kind::Hiragana)
+      kana.clear();
+    else
+      kana += static_cast<char32_t>(c);
+    before = kind;
+  }
+  ranges.emplace_back(start, static_cast<int>(std::strlen(text)));
+  std::erase_if(ranges, [text](auto range) {
+    return g_utf8_strlen(text + range.first, range.second - range.first) < 2;
+  });
+  return ranges;
+}
+
 /// The family for a letter that the game's own font lacks, or has only for some of its script or only in
 /// its Japanese form; otherwise null.
 const char* FallbackFamily(gunichar c, std::string_view language) {
@@ -86,20 +162,37 @@ class Shaper {
     g_free(valid);
   }
 
+  ~Shaper() {
+    if (plain) pango_attr_list_unref(plain);
+  }
+
   TextBlock Fit() {
-    TextBlock block;
-    block.fontSize = request.fontSize;
-    if (FittingSize(block.fontSize) < block.fontSize) block.fontSize = Shrunk();
-    block.fits = FittingSize(block.fontSize) >= block.fontSize - kFitSlack;
+    TextBlock block = FittedBlock();
+    // A text that does not fit even when shrunk may break inside its words after all.
+    if (!block.fits && plain) {
+      pango_layout_set_attributes(layout, plain);
+      block = FittedBlock();
+    }
     block.size = Extent() * block.fontSize;
     block.lineCount = pango_layout_get_line_count(layout);
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next)
+      block.lineStarts.push_back(static_cast<PangoLayoutLine*>(line->data)->start_index);
     block.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+    block.rightToLeft = pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_RTL;
     block.dense = dense;
     CollectGlyphs(block);
     return block;
   }
 
  private:
+  TextBlock FittedBlock() {
+    TextBlock block;
+    block.fontSize = request.fontSize;
+    if (FittingSize(block.fontSize) < block.fontSize) block.fontSize = Shrunk();
+    block.fits = FittingSize(block.fontSize) >= block.fontSize - kFitSlack;
+    return block;
+  }
+
   void SetAttributes(const char* text) {
     PangoAttrList* list = pango_attr_list_new();
     if (!request.language.empty()) {
@@ -119,10 +212,20 @@ class Shaper {
         attribute->end_index = g_utf8_next_char(at) - text;
         pango_attr_list_change(list, attribute);
       };
+      // Kana and ideographs take the weight of the digits beside them: the game's own font has them at every
+      // weight, and the fallbacks go no heavier than bold.
       if (const char* family = FallbackFamily(c, request.language)) apply(pango_attr_family_new(family));
-      // At the weights of the game's lettering, the strokes of an ideograph would run together.
-      if (IsIdeographic(c) && request.weight > PANGO_WEIGHT_SEMIBOLD)
-        apply(pango_attr_weight_new(PANGO_WEIGHT_SEMIBOLD));
+    }
+    // A text on one line has no breaks to choose.
+    const auto ranges = Unbreakable(text, request.wrap ? request.language : "");
+    if (!ranges.empty()) {
+      plain = pango_attr_list_copy(list);
+      for (const auto& [start, end] : ranges) {
+        PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = start;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+      }
     }
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
@@ -196,6 +299,8 @@ class Shaper {
   PangoLayout* layout = SharedLayout();
   float pitch;
   bool dense = false;
+  /// Without the words kept whole, when they are.
+  PangoAttrList* plain = nullptr;
 };
 
 }  // namespace

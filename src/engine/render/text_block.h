@@ -62,8 +62,12 @@ struct TextBlock {
   float fontSize = 0;
   Vec2 size{0};
   int lineCount = 0;
+  /// Where each line begins, in bytes of the text.
+  std::vector<int> lineStarts;
   int missingGlyphs = 0;
   bool fits = true;
+  /// Its first line runs from the right, as Arabic does.
+  bool rightToLeft = false;
   /// It has letters whose strokes lie too close together to be thickened.
   bool dense = false;
   /// Different for every block of the process.

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string_view>
+
+#include "engine/core/log.h"
 
 namespace torvane {
 namespace {
@@ -31,6 +34,34 @@ SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column) {
 
 int BindText(sqlite3_stmt* statement, int place, const std::string& text) {
   return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string CopyPath(const std::string& savePath, int generation) {
+  return fmt::format("{}.copy-{}", savePath, generation);
+}
+
+constexpr int kCopyGenerations = 2;
+
+/// Throws an Error naming the file unless the call succeeded.
+void CheckCall(bool succeeded, const std::string& file) {
+  if (!succeeded) throw Error("{}: the copy of the save cannot be written: {}", file, std::strerror(errno));
+}
+
+/// Writes the bytes and waits until the disk holds them.
+void WriteSynced(const std::string& file, std::string_view bytes) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  CheckCall(descriptor >= 0, file);
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    written = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  const int reason = errno;
+  const bool synced = written && fsync(descriptor) == 0;
+  if (!written) errno = reason;
+  const bool closed = close(descriptor) == 0;
+  CheckCall(synced && closed, file);
 }
 
 int BindValue(sqlite3_stmt* statement, int place, const SettingsStore::Value& value) {
@@ -107,6 +138,89 @@ std::string SaveFile::SetAside() {
     if (error) throw Error("{}: the damaged save cannot be moved aside: {}", path, error.message());
   }
   return aside;
+}
+
+std::string SaveFile::Snapshot() {
+  Open();
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(opened, sqlite3_close);
+  if (result != SQLITE_OK) throw Error("{}: cannot be copied: {}", path, sqlite3_errstr(result));
+  sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", database, "main");
+  if (!backup) throw Error("{}: cannot be copied: {}", path, sqlite3_errmsg(memory.get()));
+  const int copied = sqlite3_backup_step(backup, -1);
+  Check(sqlite3_backup_finish(backup));
+  if (copied != SQLITE_DONE) Check(copied);
+
+  // The pages came across unread, so damage that has reached the disk since the launch shows only now.
+  sqlite3_stmt* check = nullptr;
+  Check(sqlite3_prepare_v2(memory.get(), "PRAGMA quick_check(1)", -1, &check, nullptr));
+  const Statement checking(check, sqlite3_finalize);
+  if (!Step(checking) || ColumnText(check, 0) != "ok") Check(SQLITE_CORRUPT);
+
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(memory.get(), "main", &size, 0), sqlite3_free);
+  if (!bytes) throw Error("{}: cannot be copied: out of memory", path);
+  std::string snapshot(reinterpret_cast<const char*>(bytes.get()), size);
+  // The header's two format bytes say whether a journal file belongs to it; a copy stands alone.
+  constexpr size_t kFormatBytes = 18;
+  if (snapshot.size() > kFormatBytes + 1) snapshot.replace(kFormatBytes, 2, "\x01\x01");
+  return snapshot;
+}
+
+void SaveFile::KeepCopy(const std::string& savePath, const std::string& snapshot) {
+  const std::string draft = savePath + ".copy-new";
+  try {
+    WriteSynced(draft, snapshot);
+    for (int generation = kCopyGenerations; generation > 1; --generation) {
+      const std::string older = CopyPath(savePath, generation - 1);
+      CheckCall(rename(older.c_str(), CopyPath(savePath, generation).c_str()) == 0 || errno == ENOENT, older);
+    }
+    CheckCall(rename(draft.c_str(), CopyPath(savePath, 1).c_str()) == 0, draft);
+  } catch (const Error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  // The new names, too, are to outlast a power cut.
+  const std::string folder = fs::path(savePath).parent_path();
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  CheckCall(directory >= 0, folder);
+  const bool synced = fsync(directory) == 0;
+  close(directory);
+  CheckCall(synced, folder);
+}
+
+bool SaveFile::HasCopy() const {
+  std::error_code error;
+  for (int generation = 1; generation <= kCopyGenerations; ++generation) {
+    if (fs::exists(CopyPath(path, generation), error)) return true;
+  }
+  return false;
+}
+
+bool SaveFile::IsEmpty() const {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return error || size == 0;
+}
+
+std::optional<SaveFile::Restored> SaveFile::RestoreCopy() {
+  Close();
+  for (int generation = 1; generation <= kCopyGenerations; ++generation) {
+    const std::string copy = CopyPath(path, generation);
+    std::error_code error;
+    const auto written = fs::last_write_time(copy, error);
+    if (error) continue;
+    fs::rename(copy, path, error);
+    if (error) throw Error("{}: the copy of the save cannot be brought back: {}", copy, error.message());
+    try {
+      return Restored{.values = Load(), .taken = std::chrono::file_clock::to_sys(written)};
+    } catch (const DamagedSave&) {
+      LogWarning("{}: the copy of the save is damaged too; it is kept as {}", copy, SetAside());
+    }
+  }
+  return std::nullopt;
 }
 
 void SaveFile::Open() {

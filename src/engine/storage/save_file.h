@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,6 +34,27 @@ class SaveFile {
   void Write(const SettingsStore::Values& values, const std::set<std::string>& keys);
   /// Moves the file to a name of its own, which is returned. The next use starts an empty save.
   std::string SetAside();
+
+  /// The save as it stands after the last write, checked, as the bytes of a file that needs no journal.
+  /// Throws DamagedSave when the check fails.
+  std::string Snapshot();
+  /// Puts a snapshot beside the save as its newest copy, keeping the one before as the second. A crash at
+  /// any moment leaves the older copies whole. Touches only files, so it may run on another thread.
+  static void KeepCopy(const std::string& savePath, const std::string& snapshot);
+  bool HasCopy() const;
+  /// Missing, or without a single byte.
+  bool IsEmpty() const;
+
+  struct Restored {
+    SettingsStore::Values values;
+    /// When the copy was taken.
+    std::chrono::system_clock::time_point taken;
+  };
+  /// Puts the newest copy that proves sound in the place of a save that was set aside, and loads it. Copies
+  /// that prove damaged are set aside in turn. Empty when none is left.
+  std::optional<Restored> RestoreCopy();
+
+  const std::string& Path() const { return path; }
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -1,5 +1,8 @@
 #include "engine/storage/settings_store.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/storage/save_file.h"
@@ -19,15 +22,27 @@ SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const std::string& dataDir) : file(std::make_unique<SaveFile>(dataDir)) {
   try {
+    // No copy is taken of an empty save, so one beside it means that the save has lost its contents.
+    if (file->IsEmpty() && file->HasCopy()) throw DamagedSave("{}: the save is empty", file->Path());
     values = file->Load();
   } catch (const DamagedSave& damage) {
     damagedFile = file->SetAside();
     LogWarning("{}; it is kept as {}", damage.what(), damagedFile);
-    values = file->Load();
+    if (auto restored = file->RestoreCopy()) {
+      values = std::move(restored->values);
+      const auto age = std::chrono::system_clock::now() - restored->taken;
+      restoredAge = std::max(std::chrono::duration_cast<std::chrono::seconds>(age), std::chrono::seconds(0));
+      LogWarning("{}: brought back as it was {} s ago", file->Path(), restoredAge->count());
+    } else {
+      values = file->Load();
+    }
   }
+  if (!values.empty()) StartCopy();
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+  FinishCopy();
+}
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
   const auto* value = Find<int>(values, key);
@@ -77,10 +92,7 @@ bool SettingsStore::Commit() {
       try {
         file->Write(values, changedKeys);
       } catch (const DamagedSave& damage) {
-        // Memory still holds everything, so damage found while playing costs the player nothing.
-        for (const auto& [key, value] : values) changedKeys.insert(key);
-        LogWarning("{}; it is kept as {}", damage.what(), file->SetAside());
-        file->Write(values, changedKeys);
+        WriteAnew(damage.what());
       }
     }
   } catch (const Error& error) {
@@ -90,7 +102,59 @@ bool SettingsStore::Commit() {
   }
   changedKeys.clear();
   commitFailure.clear();
+  changedSinceCopy = true;
   return true;
+}
+
+void SettingsStore::WriteAnew(const std::string& damage) {
+  // Memory still holds everything, so damage found while playing costs the player nothing.
+  for (const auto& [key, value] : values) changedKeys.insert(key);
+  LogWarning("{}; it is kept as {}", damage, file->SetAside());
+  file->Write(values, changedKeys);
+  changedKeys.clear();
+}
+
+void SettingsStore::CopyWhenDue(double seconds) {
+  playSinceCopy += seconds;
+  if (!file || !changedSinceCopy || playSinceCopy < kCopySeconds || !copyWritten) return;
+  if (!commitFailure.empty()) return;
+  StartCopy();
+}
+
+void SettingsStore::StartCopy() {
+  FinishCopy();
+  playSinceCopy = 0;
+  changedSinceCopy = false;
+  std::string snapshot;
+  try {
+    snapshot = file->Snapshot();
+  } catch (const DamagedSave& damage) {
+    // The next copy is taken of the new file.
+    changedSinceCopy = true;
+    try {
+      WriteAnew(damage.what());
+    } catch (const Error& error) {
+      LogError("{}", error.what());
+    }
+    return;
+  } catch (const Error& error) {
+    LogWarning("{}", error.what());
+    return;
+  }
+  copyWritten = false;
+  copyWriter = std::jthread([this, path = file->Path(), snapshot = std::move(snapshot)] {
+    try {
+      SaveFile::KeepCopy(path, snapshot);
+    } catch (const Error& error) {
+      copyFailure = error.what();
+    }
+    copyWritten = true;
+  });
+}
+
+void SettingsStore::FinishCopy() {
+  if (copyWriter.joinable()) copyWriter.join();
+  if (!copyFailure.empty()) LogWarning("{}", std::exchange(copyFailure, {}));
 }
 
 }  // namespace torvane

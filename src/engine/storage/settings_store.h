@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 namespace torvane {
@@ -13,8 +17,15 @@ class SaveFile;
 
 /// Everything the game remembers between runs. Reads and writes touch only memory; Commit() puts all
 /// writes since the last commit on disk together, so a purchase is never half saved.
+///
+/// A copy of the save is kept beside it, taken when it has opened sound and then now and again while playing.
+/// A save found damaged at launch comes back from the newest copy that is sound, as a whole: what happened
+/// after that copy is lost together, so nothing is paid twice.
 class SettingsStore {
  public:
+  /// How much play may pass between two copies of a changing save.
+  static constexpr double kCopySeconds = 120;
+
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
@@ -39,20 +50,38 @@ class SettingsStore {
 
   /// False when the disk refused; the writes then stay pending for the next commit.
   bool Commit();
+  /// Counts that much play, and once enough has passed since the last copy of a save that has changed since,
+  /// takes the next. Only reading the save happens here; another thread writes the copy.
+  void CopyWhenDue(double seconds);
+  /// Waits for the copy being written, if any.
+  void FinishCopy();
 
   /// Why the last commit failed; empty while saving works.
   const std::string& CommitFailure() const { return commitFailure; }
   /// Where a save that was found damaged on opening now lies; empty when it was sound.
   const std::string& DamagedFile() const { return damagedFile; }
+  /// How old the copy was that took the place of a damaged save, when one did.
+  std::optional<std::chrono::seconds> RestoredAge() const { return restoredAge; }
 
  private:
   void Set(std::string_view key, Value value);
+  /// Writes everything in memory into a new file, in place of one found damaged while playing.
+  void WriteAnew(const std::string& damage);
+  void StartCopy();
 
   Values values;
   std::set<std::string> changedKeys;
   std::unique_ptr<SaveFile> file;
   std::string commitFailure;
   std::string damagedFile;
+  std::optional<std::chrono::seconds> restoredAge;
+
+  double playSinceCopy = 0;
+  bool changedSinceCopy = false;
+  /// Set by the writer of a copy once it is done; what went wrong, if anything, is then in copyFailure.
+  std::atomic<bool> copyWritten = true;
+  std::string copyFailure;
+  std::jthread copyWriter;
 };
 
 }  // namespace torvane

@@ -134,6 +134,18 @@ DateTime SystemClock::Now() const {
                   now.tv_nsec / kNanosecondsPerTick);
 }
 
-ManualClock::ManualClock() : now(DateTime(TicksAt(chrono::year(2024) / 5 / 1)).AddHours(12)) {}
+DateTime SystemClock::BuildDay() const {
+  // Such as "Dec  9 2026".
+  constexpr std::string_view kBuilt = __DATE__;
+  constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const auto month = std::ranges::find(kMonths, kBuilt.substr(0, 3)) - kMonths.begin() + 1;
+  const auto day = ParseNumber<int>(Trim(kBuilt.substr(4, 2)));
+  const auto year = ParseNumber<int>(kBuilt.substr(7));
+  return DateTime::FromCalendar(year.value_or(1), static_cast<int>(month), day.value_or(1))
+      .value_or(DateTime());
+}
+
+ManualClock::ManualClock() : ManualClock(DateTime(TicksAt(chrono::year(2024) / 5 / 1)).AddHours(12)) {}
 
 }  // namespace torvane

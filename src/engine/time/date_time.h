@@ -80,24 +80,31 @@ class DeviceClock {
  public:
   virtual ~DeviceClock() = default;
   virtual DateTime Now() const = 0;
+  /// The midnight of the day the program was built, before which no true time can lie.
+  virtual DateTime BuildDay() const = 0;
 };
 
 class SystemClock final : public DeviceClock {
  public:
   DateTime Now() const override;
+  /// The day on which the compiler built this file.
+  DateTime BuildDay() const override;
 };
 
 /// Moves only when told to. It starts at a fixed noon, so that runs repeat exactly.
 class ManualClock final : public DeviceClock {
  public:
   ManualClock();
-  explicit ManualClock(DateTime start) : now(start) {}
+  explicit ManualClock(DateTime start) : start(start), now(start) {}
 
   DateTime Now() const override { return now; }
+  /// The day it started, as if the program had been built that morning.
+  DateTime BuildDay() const override { return start.Date(); }
   void Set(DateTime moment) { now = moment; }
   void Advance(double seconds) { now = now.AddSeconds(seconds); }
 
  private:
+  DateTime start;
   DateTime now;
 };
 

@@ -1,9 +1,12 @@
 #include "engine/ui/grid.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
 #include "engine/scene/binder.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 
 namespace torvane {
 
@@ -59,8 +62,16 @@ void Grid::Arrange() {
   const Rect area = node.LocalRect();
   float top = area.max.y - padding.y;
   for (const Line& line : lines) {
+    // A line with words that read from the right, as Arabic does, puts its first item on the right.
+    std::vector<Node*> items(line.items.begin(), line.items.end());
+    if (std::ranges::any_of(items, [](Node* item) {
+          Label* label = item->Get<Label>();
+          return label && label->ReadsRightToLeft();
+        })) {
+      std::ranges::reverse(items);
+    }
     float left = area.Centre().x - line.size.x / 2;
-    for (Node* item : line.items) {
+    for (Node* item : items) {
       const Vec2 place = Vec2(left + item->Size().x / 2, top - line.size.y / 2) - item->LocalRect().Centre();
       if (place != Vec2(item->LocalPosition())) item->SetLocalPosition({place, item->LocalPosition().z});
       left += item->Size().x + gap.x;

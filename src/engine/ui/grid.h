@@ -5,8 +5,8 @@
 
 namespace torvane {
 
-/// Places its active children in lines of `columns`, from the top, each line centred, and sizes its own
-/// node around them. A stretched side keeps its size.
+/// Places its active children in lines of `columns`, from the top, each line centred and running from the
+/// right when its words read that way, and sizes its own node around them. A stretched side keeps its size.
 class Grid : public Component {
  public:
   /// Runs at the end of every frame; call it to read the places sooner.

@@ -33,6 +33,7 @@ class Label : public Graphic {
   void SetFontSize(float size);
   /// A clear colour means no outline.
   void SetOutline(Color value) { outline = value; }
+  Color Outline() const { return outline; }
   /// The letters go from the label's colour at the top to this at the bottom.
   void SetGradient(std::optional<Color> bottom) { gradient = bottom; }
   void SetAlign(TextAlign value);
@@ -40,6 +41,8 @@ class Label : public Graphic {
   /// False if it overflows even at its smallest size.
   bool Fits() { return Block().fits; }
   int MissingGlyphs() { return Block().missingGlyphs; }
+  /// Its first line runs from the right, as Arabic does.
+  bool ReadsRightToLeft() { return Block().rightToLeft; }
   /// The font size after shrinking.
   float ShownFontSize() { return Block().fontSize; }
   /// Where the text is, in the node's own space.

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "farm/boosters/ui_booster.h"
+#include "farm/controls/farm_guide.h"
 #include "farm/controls/tab_widgets.h"
 #include "farm/rain/video_double_model_farm.h"
 #include "frame/utility.h"
@@ -91,7 +92,10 @@ void ButtonFarmBooster::OnWake() {
 void ButtonFarmBooster::RefreshContent() {
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmItem::kBoosterShopLevel;
   button->SetInteractable(open);
-  if (sgFinger) sgFinger->SetActive(open && !UIBooster::HasUsedFreeBoost());
+  // The farm guide's finger points alone while one of its steps shows.
+  const FarmGuide* guide = FarmGuide::TryInstance();
+  const bool guiding = guide && guide->ActiveSelf();
+  if (sgFinger) sgFinger->SetActive(open && !UIBooster::HasUsedFreeBoost() && !guiding);
 }
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "farm/boosters/booster_widgets.h"
 #include "farm/lands/farm_land.h"
 #include "farm/lands/farm_land_items.h"
 #include "frame/mascot/guide_hands.h"
@@ -46,6 +47,7 @@ void FarmGuide::CheckGuide() {
   SetActive(landDue || sickleDue);
   if (landDue) ShowFirstOpen();
   if (sickleDue) ShowUseSickle();
+  if (auto* boosters = ButtonFarmBooster::TryInstance()) boosters->RefreshContent();
 }
 
 void FarmGuide::ShowFirstOpen() {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "farm/controls/farm_guide.h"
 #include "farm/controls/tool_models.h"
+#include "frame/mascot/guide_hands.h"
 #include "frame/shortcuts.h"
 #include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
@@ -53,13 +54,16 @@ void IdleFarmItem::RefreshContent() {
   const bool shown = kSaveVersion.Get() <= 2 || ReachedLevels() >= openLevel;
   SetActive(shown);
   objSeeds->SetActive(shown);
-  objFinger->SetActive(!HasShowTips());
+  // One guide hand at a time on the home screen: the star chest's may be pointing already.
+  auto& finger = objFinger->Need<OnlyOneGuide>();
+  HasShowTips() ? finger.Hide() : finger.Show();
   objTips->SetActive(ShovelItemModel::Instance().Count() > 0);
 }
 
 void IdleFarmItem::OnButtonOpenFarmTaped() {
   PlayEffect("button_taped");
   objTips->SetActive(false);
+  objFinger->Need<OnlyOneGuide>().Hide();
   SetHasShowTips(true);
 }
 

@@ -144,7 +144,7 @@ void FarmLand::ShowOpenPrices() {
   const auto& model = FarmLandModel::Instance();
   const std::string_view seeds = model.GetOpenCashString(index);
   const int cards = model.GetOpenPick(index);
-  const bool hasSeeds = IdleFarmModel::Instance().GetCurrentCash() >= BigNum(seeds);
+  const bool hasSeeds = model.CanPayOpen(index, IdleFarmModel::Instance().GetCurrentCash());
   const bool hasCards = PickItemModel::Instance().Count() >= cards;
   ShowState(objUnLocked);
   ShowPrice(*textSeedNeeded, seeds, hasSeeds);
@@ -198,8 +198,8 @@ void FarmLand::OnButtonOpenTaped() {
   const BigNum price(model.GetOpenCashString(index));
   if (cards.Count() < model.GetOpenPick(index))
     return ShowTip(LangIF::GetLanguageStringById(kNotEnoughCardsText));
-  // The balance's own test, which the payment below makes too: a land is never opened unpaid.
-  if (!(farm.GetCurrentCash() >= price)) return ShowTip(LangIF::GetLanguageStringById(kNotEnoughSeedsText));
+  if (!model.CanPayOpen(index, farm.GetCurrentCash()))
+    return ShowTip(LangIF::GetLanguageStringById(kNotEnoughSeedsText));
 
   cards.SetCount(cards.Count() - model.GetOpenPick(index));
   farm.SpendCurrentCash(price);

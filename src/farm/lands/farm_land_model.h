@@ -57,6 +57,10 @@ class FarmLandModel : public BaseSingleton<FarmLandModel> {
 
   std::string_view GetOpenCashString(int index) const { return kLandSeedPrices.at(index); }
   int GetOpenPick(int index) const { return kLandCardPrices.at(index); }
+  /// Whether that balance pays the land's seed price: up to less than one seed short, never more.
+  bool CanPayOpen(int index, const BigNum& balance) const {
+    return BigNum(GetOpenCashString(index)) <= balance;
+  }
   BigNum GetUpgradeCash(int layer, int level) const;
   /// The most upgrades from `start` whose cost stays strictly below `cashLeft`.
   Quote GetMaxSpendCash(int layer, int start, BigNum cashLeft) const;

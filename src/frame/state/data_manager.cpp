@@ -5,6 +5,7 @@
 
 #include "daily_rewards/jackpot/jackpot_modle.h"
 #include "daily_rewards/spin/spin_icon.h"
+#include "daily_rewards/wheels/win_moves_wheel_model.h"
 #include "economy/counters/card_gold.h"
 #include "economy/offers/gift_data.h"
 #include "economy/shops/extra_coins.h"
@@ -93,6 +94,8 @@ void DataManager::DataInitialize() {
   GiveFarmStartGift();
   MigrateOldSave();
   SetUpFirstRun();
+  // A spin that the app ended before it stopped.
+  WinMovesWheelModel::Instance().SettleSpinCutShort();
   const int today = Utility::Now().DayOfYear();
   if (kDailyTaskDay.Get() != today) {
     ResetTaskData();

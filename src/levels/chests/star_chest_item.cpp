@@ -1,5 +1,6 @@
 #include "levels/chests/star_chest_item.h"
 
+#include "economy/rewards/game_items.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/layout/layout.h"
@@ -24,6 +25,7 @@ constexpr float kEffectLife = 1.5f;
 }  // namespace
 
 TORVANE_COMPONENT(StarChestItem);
+TORVANE_COMPONENT(StarChestPreview);
 
 void StarChestItem::Bind(Binder& bind) {
   bind.Field("textCurrentMaxStars", textCurrentMaxStars)
@@ -78,6 +80,19 @@ void StarChestItem::OnButtonChestOpenTaped() {
   if (StarChestModel::Instance().isOpening) return;
   kGuideFollowed.SetFlag();
   UIChestOpen::Open(ChestType::StarChest);
+}
+
+void StarChestPreview::OnEnable() {
+  constexpr float kPictureSize = 88;
+  for (Node* picture : GetNode().Children()) {
+    picture->SetActive(false);
+    picture->Destroy();
+  }
+  for (const GameItem item : StarChestModel::Instance().PossibleItems()) {
+    auto& picture = Instantiate<GameItems>("GameItems", GetNode());
+    picture.SetItem(item);
+    picture.GetNode().SetSize(Vec2(kPictureSize));
+  }
 }
 
 }  // namespace torvane

@@ -31,4 +31,10 @@ class StarChestItem : public Component {
   Ref<OnlyOneGuide> onlyOneGuide;
 };
 
+/// The row of the star chest's preview: a picture of each item that the present chest can pay.
+class StarChestPreview : public Component {
+ public:
+  void OnEnable() override;
+};
+
 }  // namespace torvane

@@ -61,6 +61,21 @@ GameItem StarChestModel::GetItemType(int itemIndex) const {
   return static_cast<GameItem>(RandomRange(Index(Boost3), Index(Boost6) + 1));
 }
 
+std::vector<GameItem> StarChestModel::PossibleItems() const {
+  std::vector<GameItem> items;
+  const auto add = [&items](GameItem item) {
+    if (std::ranges::find(items, item) == items.end()) items.push_back(item);
+  };
+  add(Gems);
+  if (GetChestIndex() < std::ssize(starBonus)) {
+    for (const ChestReward& card : starBonus[GetChestIndex()]) add(card.item);
+    return items;
+  }
+  for (int tool = Index(Boost3); tool <= Index(Boost6); ++tool) add(static_cast<GameItem>(tool));
+  add(JackpotDrop);
+  return items;
+}
+
 int StarChestModel::GetItemCount(int itemIndex) const {
   if (GetChestIndex() < std::ssize(starBonus)) return starBonus[GetChestIndex()][itemIndex].count;
   return itemIndex == kPrizeCard ? 1 : RandomRange(kFewestGems, kMostGems + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "frame/singleton.h"
 #include "levels/chests/chest_reward.h"
@@ -25,6 +27,8 @@ class StarChestModel : public BaseSingleton<StarChestModel> {
   // Card 0 to 2 of the present chest. From the eleventh chest on, every call draws anew.
   GameItem GetItemType(int itemIndex) const;
   int GetItemCount(int itemIndex) const;
+  /// All that the present chest can pay, each once and coins first: its own cards, or what the draw can give.
+  std::vector<GameItem> PossibleItems() const;
 
   /// From the opening of the panel until the rewards are paid.
   bool isOpening = false;

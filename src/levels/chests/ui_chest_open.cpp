@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "levels/chests/gem_end_pos.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 
@@ -59,7 +60,7 @@ void UIChestOpen::OnEnter() {
   for (size_t card = 0; card < claim->rewards.size(); ++card) {
     animatorCards.at(card)->SetActive(false);
     gameItems.at(card)->SetItem(claim->rewards[card].item);
-    textItemCounts.at(card)->SetText("+" + std::to_string(claim->rewards[card].count));
+    textItemCounts.at(card)->SetText("+" + AmountText(claim->rewards[card].count));
   }
   StartRoutine(ShowUp());
 }

@@ -253,7 +253,7 @@ void Menu::SendStarToChest(Node& star, int index) {
     StarChestModel::Instance().AddOneStar();
     PlayEffect("star_chest_collect_" + std::to_string(index + 1));
   });
-  tween::Fade(star.Need<Image>(), 0, 0.1f).Delay(0.2f);
+  tween::Tint(star.Need<Image>(), kWhite.WithAlpha(0), 0.1f).Delay(0.2f);
   star.Destroy(0.63f);
 }
 

@@ -19,6 +19,7 @@
 #include "levels/legacy/seed_video_panels.h"
 #include "levels/legacy/ui_map.h"
 #include "levels/level_data_manager.h"
+#include "localization/amount_text.h"
 #include "platform/promotion/bottom_ads.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
@@ -117,7 +118,7 @@ void PanelPass::ShowPiggyBank() {
   normalGo->SetActive(!addPiggyBankGold);
   piggyBankGo->SetActive(addPiggyBankGold);
   isHardLevel = std::ranges::count(DataManager::hardLevel, LevelDataManager::Instance().CurrentLevel()) > 0;
-  piggyBankGoldCountText->SetText(DataManager::GetPiggyBankGoldCount());
+  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
   if (!addPiggyBankGold) return;
   starSlot->SetAnchoredPosition({0, 350});
   scoreSlot->SetAnchoredPosition({0, 0});
@@ -147,7 +148,7 @@ void PanelPass::ShowVideoButton(bool canClick) {
   SetButtonAvailable(*videoButton, canClick);
   for (Animator* pulse : videoButton->GetNode().GetAllBelow<Animator>()) SetAnimated(*pulse, canClick);
   SetAnimated(*nextButtonAni, !canClick);
-  videoBonusText->SetText(canClick ? kVideoSeeds : 0);
+  videoBonusText->SetText(AmountText(canClick ? kVideoSeeds : 0));
 }
 
 void PanelPass::ButtonOKEnable(bool enable) {

@@ -14,6 +14,7 @@
 #include "frame/state/saved_keys.h"
 #include "levels/legacy/panel_pass.h"
 #include "levels/level_data_manager.h"
+#include "localization/amount_text.h"
 
 namespace torvane {
 namespace {
@@ -98,7 +99,7 @@ void PanelPass::BounceOff(Node& coin) {
 void PanelPass::DropIn(Node& coin, int value, bool isLast) {
   Label& amount = Instantiate<Label>(goldText, GetNode());
   amount.GetNode().SetWorldPosition(coin.WorldPosition());
-  amount.SetText("+" + std::to_string(value));
+  amount.SetText("+" + AmountText(value));
   tween::MoveLocalY(amount.GetNode(), 50, 0.5f);
   tween::Fade(amount, 0, 0.25f).Delay(0.25f);
   amount.GetNode().Destroy(0.5f);
@@ -108,7 +109,7 @@ void PanelPass::DropIn(Node& coin, int value, bool isLast) {
   if (isLast) piggyBankAni->Queue("standy", true);
   PlaySound(SoundName::gold_coin_collect);
   DataManager::SetPiggyBankGoldCount(DataManager::GetPiggyBankGoldCount() + value);
-  piggyBankGoldCountText->SetText(DataManager::GetPiggyBankGoldCount());
+  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
 }
 
 bool PanelPass::ShowUFO() {

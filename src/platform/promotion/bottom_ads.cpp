@@ -48,8 +48,21 @@ void BottomAds::Init() {
 void BottomAds::OnLayout() {
   // Looking for room walks the whole scene.
   constexpr int kFramesBetweenLooks = 4;
-  if (status == kShown && FrameNumber() % kFramesBetweenLooks != 0) return;
-  animator->SetInteger("status", status == kShown && !HasRoom() ? kNeutral : status);
+  // Room that lasts no longer than a switch between screens takes, or a banner, would only flash the bar
+  // past.
+  constexpr double kSettleSeconds = 0.5;
+  if (status != kShown) {
+    roomSince = -1;
+    return animator->SetInteger("status", status);
+  }
+  if (FrameNumber() % kFramesBetweenLooks != 0) return;
+  if (!HasRoom()) {
+    roomSince = -1;
+  } else if (roomSince < 0) {
+    roomSince = RunTime();
+  }
+  const bool settled = roomSince >= 0 && RunTime() - roomSince >= kSettleSeconds;
+  animator->SetInteger("status", settled ? kShown : kNeutral);
 }
 
 bool BottomAds::HasRoom() const {

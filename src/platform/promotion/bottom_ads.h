@@ -30,6 +30,8 @@ class BottomAds : public MonoSingleton<BottomAds> {
   Ref<Animator> animator;
   Ref<IconAd> iconAd;
   Status status = kNeutral;
+  /// When the room for the bar last opened up, in run time; -1 while there is none.
+  double roomSince = -1;
 };
 
 }  // namespace torvane

@@ -1,0 +1,7 @@
+#include "levels/home/right_items.h"
+
+namespace torvane {
+
+TORVANE_COMPONENT(RightItems);
+
+}  // namespace torvane

@@ -40,7 +40,7 @@ void PanelDailyTask::Bind(Binder& bind) {
 
 void PanelDailyTask::OnEnter() {
   PanelBase::OnEnter();
-  textLongRun->SetText(Phrase("run_target", kLongRunTask.target));
+  textLongRun->SetText(Phrase("daily_run_task", kLongRunTask.target));
   ShowTask();
 }
 

@@ -8,10 +8,20 @@
 #include "frame/popups/popups.h"
 #include "frame/sound/audio_manager.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "localization/multi_language.h"
 
 namespace torvane {
+namespace {
+
+/// "You have got", the count as the player reads it, and what it counts.
+void ShowRewardLine(UISuccessfullType picture, std::string_view count, std::string_view item) {
+  ShowSuccess(picture, MainText(main_text::kCongratulations),
+              fmt::format("{} {} {}", MainText(main_text::kYouHaveGot), count, item));
+}
+
+}  // namespace
 
 void PlayClick() {
   PlaySound(SoundName::button_taped);
@@ -54,12 +64,11 @@ void ShowSuccess(UISuccessfullType picture, std::string title, std::string conte
 }
 
 void ShowReward(UISuccessfullType picture, int count, std::string_view item) {
-  ShowSuccess(picture, MainText(main_text::kCongratulations),
-              fmt::format("{} {} {}", MainText(main_text::kYouHaveGot), count, item));
+  ShowRewardLine(picture, std::to_string(count), item);
 }
 
 void ShowCoinReward(int coins) {
-  ShowReward(UISuccessfullType::Coins, coins, MainText(main_text::kCoins));
+  ShowRewardLine(UISuccessfullType::Coins, AmountText(coins), MainText(main_text::kCoins));
 }
 
 bool SpendCoinsOrOpenShop(int price) {

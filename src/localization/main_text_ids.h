@@ -11,7 +11,6 @@ inline constexpr int kCoins = 49;
 inline constexpr int kPrizeCongratulations = 61;
 inline constexpr int kLife = 68;
 inline constexpr int kLevel = 89;
-inline constexpr int kCardsInARow = 186;
 /// A fragment that reads after a span of time: "15m unlimited lives".
 inline constexpr int kUnlimitedLives = 199;
 

@@ -143,6 +143,17 @@ TEST_F(DailyRewards, EachSlotPaysItsPrizeOnce) {
   }
 }
 
+TEST_F(DailyRewards, TheJackpotsCoinsAreGroupedAsTheLanguageWritesThem) {
+  StartAtLevel(10);
+  Play("set Language string German\nopen UIJackpot\nwait 1\nsees texts 10.000");
+  Jackpot().ChangeFreeCount(1);
+  Play("doubletap ButtonDrop\nwait 1");
+  Bonus& slot = *All<Bonus>().front();
+  slot.bonusType = BonusType::Jackpot;
+  slot.OnClick();
+  Play("await texts \"Du hast 10.000 Münzen\"");
+}
+
 TEST_F(DailyRewards, AStuckBallIsDroppedAgainForFree) {
   StartAtLevel(10);
   Play("open UIJackpot\nwait 1\ntap ButtonDrop");

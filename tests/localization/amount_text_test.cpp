@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "economy/shops/products.h"
 #include "engine/ui/label.h"
+#include "frame/shortcuts.h"
 #include "localization/amount_text.h"
 #include "localization/language_choice.h"
 #include "localization/multi_language.h"
@@ -42,6 +44,14 @@ TEST_F(GameTest, TheCoinCounterGroupsItsDigitsAndRegroupsThemWhenTheLanguageChan
   Settings().SetString(kLanguageKey, "French");
   MultiLanguage::languageChangeAction->Raise();
   Play("wait 0.1\nsees texts 12\u202F345\nlacks texts 12.345");
+}
+
+TEST_F(GameTest, CoinRewardsAndTheStoresPacksAndProductsGroupTheirCoins) {
+  Play("launch\nquit\nset Language string French\nlaunch\nhome");
+  ShowCoinReward(2500);
+  Play("wait 0.5\nsees texts \"Tu as 2\u202F500 Pièces de monnaie\"\ndismiss");
+  Play("open UIStore\nwait 0.5\nsees texts 10\u202F000\nlacks texts 10000");
+  EXPECT_EQ(ProductName(kProductCoins + 5), "10\u202F000 Pièces de monnaie");
 }
 
 TEST_F(EngineTest, TheFontsDrawTheNarrowSpaceOfAnAmount) {

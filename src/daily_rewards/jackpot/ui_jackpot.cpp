@@ -50,8 +50,9 @@ BonusType LabelOfSlot(int slot) {
 }
 
 void Announce(UISuccessfullType picture, int leadText, int count, int itemText) {
+  const std::string amount = itemText == main_text::kCoins ? AmountText(count) : std::to_string(count);
   ShowSuccess(picture, MainText(main_text::kPrizeCongratulations),
-              fmt::format("{} {} {}", MainText(leadText), count, MainText(itemText)));
+              fmt::format("{} {} {}", MainText(leadText), amount, MainText(itemText)));
 }
 
 void Pay(BonusType slot) {
@@ -96,7 +97,10 @@ void UIJackpot::Bind(Binder& bind) {
   bind.Field("box", box).Field("triangle", triangle);
   bind.Field("dropButton", dropButton).Field("exitButtonImg", exitButtonImg).Field("cropBtn", cropBtn);
   bind.Field("crop", crop).Field("free", free).Field("freeCount", freeCount).Field("dropCount", dropCount);
-  bind.Field("goldCount", goldCount).Field("goodBtn", goodBtn).Field("slider", slider);
+  bind.Field("goldCount", goldCount)
+      .Field("potCount", potCount)
+      .Field("goodBtn", goodBtn)
+      .Field("slider", slider);
   bind.Field("userIcons", userIcons).Field("winnerIcon", winnerIcon).Field("winnerName", winnerName);
   bind.Field("time", time);
   bind.Handler("OnButtonDropTaped", &UIJackpot::OnButtonDropTaped)
@@ -120,6 +124,7 @@ void UIJackpot::OnEnter() {
   Model().SetJackpotType(JackpotType::Loading);
   tween::Kill(goldCount);
   goldCount->SetText(AmountText(DataManager::GetGoldCount()));
+  potCount->SetText(AmountText(JackpotModle::bonusCount.at(Index(BonusType::Jackpot) - 1)));
   uIPinball->Init();
   ShowSlider();
   Model().OnChnageJackpotType.Clear();

@@ -61,6 +61,7 @@ class UIJackpot : public UIBasePanel {
   Ref<Label> freeCount;
   Ref<Label> dropCount;
   Ref<Label> goldCount;
+  Ref<Label> potCount;
 
   Ref<Button> goodBtn;
   Ref<Image> slider;

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/widgets/button_state.h"
-#include "localization/main_text_ids.h"
+#include "localization/phrase.h"
 #include "platform/system_porting.h"
 
 namespace torvane {
@@ -40,7 +40,7 @@ void PanelDailyTask::Bind(Binder& bind) {
 
 void PanelDailyTask::OnEnter() {
   PanelBase::OnEnter();
-  textLongRun->SetText(fmt::format("{} {}", kLongRunTask.target, MainText(main_text::kCardsInARow)));
+  textLongRun->SetText(Phrase("daily_run_task", kLongRunTask.target));
   ShowTask();
 }
 

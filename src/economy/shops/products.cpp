@@ -8,6 +8,7 @@
 #include "engine/core/app_local.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "localization/phrase.h"
 #include "platform/system_porting.h"
@@ -34,7 +35,9 @@ std::string PriceText(float price) {
 }
 
 std::string ProductName(int product) {
-  const auto counted = [](int count, std::string_view item) { return fmt::format("{} {}", count, item); };
+  const auto counted = [](int count, std::string_view item) {
+    return fmt::format("{} {}", AmountText(count), item);
+  };
   const auto offer = [](std::string_view item) { return fmt::format("{}: {}", MainText(kOfferText), item); };
   const GiftData& offers = DataManager::FixedData();
   switch (product) {

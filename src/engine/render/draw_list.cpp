@@ -21,6 +21,34 @@ Rect InkWithin(const SpriteData& sprite, const Rect& area) {
   return {area.min + sprite.ink.min * scale, area.min + sprite.ink.max * scale};
 }
 
+/// The area of the part of the quad that lies within the clip.
+double AreaWithin(const Quad& quad, const Rect& clip) {
+  std::vector<Vec2> shape, cut;
+  for (const Vertex& corner : quad) shape.push_back(corner.position);
+  // One edge of the clip at a time: along an axis, keep the side beyond `bound` or the side before it.
+  const auto keep = [&](int axis, float bound, bool beyond) {
+    const auto inside = [&](Vec2 point) { return beyond ? point[axis] >= bound : point[axis] <= bound; };
+    cut.clear();
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
+      if (inside(from)) cut.push_back(from);
+      if (inside(from) != inside(to))
+        cut.push_back(Lerp(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
+    }
+    std::swap(shape, cut);
+  };
+  for (int axis = 0; axis < 2; ++axis) {
+    keep(axis, clip.min[axis], true);
+    keep(axis, clip.max[axis], false);
+  }
+  double twice = 0;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
+    twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& view) {
@@ -99,6 +127,14 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
+}
+
+double DrawList::PixelsCovered() const {
+  double pixels = 0;
+  for (const Batch& batch : Batches()) {
+    for (const Quad& quad : batch.quads) pixels += AreaWithin(quad, batch.clip);
+  }
+  return pixels;
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns) {

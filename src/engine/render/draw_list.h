@@ -64,6 +64,8 @@ class DrawList {
   Vec2 Snapped(Vec2 point) const;
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+  /// The pixels that drawing the list writes, each as often as a quad covers it within its clip.
+  double PixelsCovered() const;
 
  private:
   void AddPixels(Texture& texture, const Quad& quad);

@@ -147,6 +147,7 @@ void Renderer::Draw(const DrawList& list) {
 
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer.get());
+  pixelsWritten += list.PixelsCovered();
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* texture = Fetch(*batch.texture);
     const SDL_Rect clip = Rounded(batch.clip);

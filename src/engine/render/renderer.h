@@ -24,6 +24,8 @@ class Renderer {
   /// What was drawn since the last Present.
   Bitmap Read() const;
   void Present();
+  /// Of all the lists drawn so far.
+  double PixelsWritten() const { return pixelsWritten; }
 
  private:
   struct Resident {
@@ -42,6 +44,7 @@ class Renderer {
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents;
   std::vector<int> indices;
   unsigned frame = 0;
+  double pixelsWritten = 0;
 };
 
 /// Makes ahead, on any thread, the pixels of the patches of the list's textures, so that the first frame can

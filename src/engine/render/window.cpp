@@ -88,6 +88,10 @@ Vec2 Window::Pixels() const {
   return renderer->Pixels();
 }
 
+double Window::PixelsWritten() const {
+  return renderer->PixelsWritten();
+}
+
 bool Window::CopyToClipboard(const std::string& text) {
   return SDL_SetClipboardText(text.c_str()) == 0;
 }

@@ -46,6 +46,10 @@ class Window {
   /// Draws the scene and gives its pixels.
   Bitmap Capture();
 
+  /// Since the window opened, as the renderer counts them.
+  int FramesDrawn() const { return framesDrawn; }
+  double PixelsWritten() const;
+
  private:
   bool Hidden() const;
   void Handle(const SDL_Event& event);

@@ -34,7 +34,7 @@ struct Screen {
   std::string script;
 };
 
-double Seconds(Clock::duration duration) {
+double SecondsOf(Clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
 }
 
@@ -49,7 +49,7 @@ std::string BusiestPanel() {
     Play(session, fmt::format("open {}\nwait 2", screen));
     DrawList list;
     BuildDrawList(list);
-    busiest = std::max(busiest, {list.PixelsCovered(), screen});
+    busiest = std::max(busiest, {list.PixelsCovered(list.Screen()), screen});
     CloseEveryPanel(session);
   }
   return busiest.second;
@@ -67,7 +67,7 @@ std::vector<Screen> ScreensToDraw() {
       {"home under the spin event", kLevel,
        "set new_piggy0 int 1\nlaunch\nhome popups\nwait 3\nsees panels UISpin"},
       {fmt::format("table of level {}, midway", table), kLevel,
-       fmt::format("launch\nwait 1\ndeal {}\ntapcard hand\nwait 1\ntapcard hand\nwait 3", table)},
+       fmt::format("launch\nwait 1\ndeal {}\ndismiss\ntapcard hand\nwait 3", table)},
       {"full farm", kLevel, home + "\ntap OnButtonFlowersTaped\nwait 1\ndismiss\nwait 3"},
       {"pinball", kLevel, home + "\ntap ButtonJackpot\nwait 3"},
       {"level complete", kLevel, fmt::format("launch\nwait 1\ndeal {}\nsolve\nwait 8", kLevel)},
@@ -82,7 +82,7 @@ double FloorCores() {
   const double before = floor.ProcessorMilliseconds();
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
-  return (floor.ProcessorMilliseconds() - before) / 1e3 / Seconds(Clock::now() - start);
+  return (floor.ProcessorMilliseconds() - before) / 1e3 / SecondsOf(Clock::now() - start);
 }
 
 void MeasureScreen(const Screen& screen) {
@@ -92,7 +92,7 @@ void MeasureScreen(const Screen& screen) {
   const double before = game.ProcessorMilliseconds();
   const auto start = Clock::now();
   const std::vector<std::string_view> drawn = Words(game.Await("drawn:"));
-  const double cores = (game.ProcessorMilliseconds() - before) / 1e3 / Seconds(Clock::now() - start);
+  const double cores = (game.ProcessorMilliseconds() - before) / 1e3 / SecondsOf(Clock::now() - start);
   const double framesPerSecond = Parsed<int>(drawn.at(0)) / kMeasureSeconds;
   const double overdraw = Parsed<float>(drawn.at(1));
   Report(fmt::format("{}: processor against the floor", screen.name), cores / floor, "times", Bound::AtMost,
@@ -125,7 +125,7 @@ void ShowScreen(int level, std::string_view script) {
     const double pixels = window.PixelsWritten();
     window.PumpEvents();
     const auto now = Clock::now();
-    const float step = static_cast<float>(Seconds(now - last));
+    const float step = static_cast<float>(SecondsOf(now - last));
     last = now;
     session.clock.Advance(step);
     app.Step(step);
@@ -133,7 +133,7 @@ void ShowScreen(int level, std::string_view script) {
     TakeCaughtErrors();
     if (window.FramesDrawn() > frames) lastFramePixels = window.PixelsWritten() - pixels;
 
-    const double elapsed = Seconds(Clock::now() - begin);
+    const double elapsed = SecondsOf(Clock::now() - begin);
     if (!measuring && elapsed >= kSettleSeconds) {
       measuring = true;
       framesBefore = window.FramesDrawn();

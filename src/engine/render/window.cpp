@@ -111,6 +111,7 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (View::Current().Pixels() != Pixels()) View::Current().Resize(Pixels());
   if (paused == Hidden()) return;
+  invalid = true;
   App::Current().SetPaused(paused = !paused);
   LogDebug("window {}; frames drawn: {}", paused ? "hidden" : "shown", framesDrawn);
 }
@@ -121,6 +122,8 @@ void Window::Handle(const SDL_Event& event) {
   const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
   switch (event.type) {
     case SDL_QUIT: App::Current().RequestQuit(); break;
+    // What the window showed may be lost.
+    case SDL_WINDOWEVENT: invalid = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.BackKey();
@@ -148,12 +151,35 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
+ListChanges Window::Changes() const {
+  if (invalid || shownScreen != list.Screen() || !renderer->Holds(list))
+    return {.steady = true, .areas = {list.Screen()}};
+  return Compare(shown, list);
+}
+
+void Window::Show(std::span<const Rect> areas) {
+  renderer->Draw(list, areas);
+  shown.assign(list.Items().begin(), list.Items().end());
+  shownScreen = list.Screen();
+  invalid = false;
+}
+
 void Window::Draw() {
   if (Hidden()) return;
   BuildDrawList(list);
-  renderer->Draw(list);
-  renderer->Present();
-  if (++framesDrawn == 1) LogDebug("first frame");
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1e3;
+  const ListChanges changes = Changes();
+  const auto overdraw = [&] {
+    double pixels = list.Screen().Size().x * list.Screen().Size().y;
+    for (const Rect& area : changes.areas) pixels += list.PixelsCovered(area);
+    return pixels / (list.Screen().Size().x * list.Screen().Size().y);
+  };
+  if (pacer.Due(changes, Input::Current().IsDown(), now, overdraw)) {
+    Show(changes.areas);
+    renderer->Present();
+    pacer.Drawn(now);
+    if (++framesDrawn == 1) LogDebug("first frame");
+  }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
   if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
   lastFrameTicks = SDL_GetTicks64();
@@ -161,7 +187,7 @@ void Window::Draw() {
 
 Bitmap Window::Capture() {
   BuildDrawList(list);
-  renderer->Draw(list);
+  Show(Changes().areas);
   return renderer->Read();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/graphic.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -82,6 +83,30 @@ TEST_F(RedrawTest, ListsTellWhatChangedWhereAndWhetherOnlyADecorationDid) {
   EXPECT_THAT(changes.areas, testing::ElementsAre(after.Screen()));
 }
 
+TEST_F(RedrawTest, AChangeOfThePlayersLeavesTheDecorationsApartFromItForTheirOwnRate) {
+  Node& screen = Screen(R"(<Image name="card" at="-200 0" size="100 100" color="#F00"/>
+                           <Image name="spinning" at="200 400" size="100 100" color="#00F"/>)");
+  Node& card = *screen.FindBelow("card");
+  tween::Turn(*screen.FindBelow("spinning"), {0, 0, 360}, 4).Eased(Ease::Linear).Loops(kForever);
+  BuildDrawList(before);
+  card.SetLocalPosition({-100, 0, 0});
+  session.Wait(0.1f);
+  ListChanges changes = Rebuilt();
+  EXPECT_TRUE(changes.steady && changes.ambient);
+  ASSERT_EQ(changes.deferred.size(), 1u);
+  EXPECT_EQ(static_cast<const Graphic*>(after.Items()[changes.deferred[0]].key)->GetNode().Name(),
+            "spinning");
+  for (const Rect& area : changes.steadyAreas) EXPECT_FALSE(area.Contains(PixelAt(200, 400)));
+
+  BuildDrawList(before);
+  card.SetLocalPosition({200, 300, 0});
+  session.Wait(0.1f);
+  changes = Rebuilt();
+  EXPECT_TRUE(changes.deferred.empty());
+  EXPECT_TRUE(std::ranges::any_of(changes.steadyAreas,
+                                  [](const Rect& area) { return area.Contains(PixelAt(200, 400)); }));
+}
+
 TEST_F(RedrawTest, DecorationsWaitForTheirRateAndTheHeavierTheLonger) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;
@@ -92,14 +117,18 @@ TEST_F(RedrawTest, DecorationsWaitForTheirRateAndTheHeavierTheLonger) {
     double overdraw;
     bool due;
   } cases[] = {
-      {none, false, 10, 1, false},        {none, true, 10, 1, false},
-      {steady, false, 0, 9, true},        {decoration, false, kFrame, 1, false},
-      {decoration, false, 3 * kFrame, 1, true}, {decoration, true, kFrame, 1, true},
-      {decoration, false, 3 * kFrame, 5, false}, {decoration, false, 6 * kFrame, 5, true},
+      {none, false, 10, 1, false},
+      {none, true, 10, 1, false},
+      {steady, false, 0, 9, true},
+      {decoration, false, kFrame, 1, false},
+      {decoration, false, 3 * kFrame, 1, true},
+      {decoration, true, kFrame, 1, true},
+      {decoration, false, 3 * kFrame, 5, false},
+      {decoration, false, 6 * kFrame, 5, true},
   };
   for (const auto& [changes, urgent, waited, overdraw, due] : cases) {
     RedrawPacer pacer;
-    pacer.Drawn(100);
+    pacer.Drawn(100, true);
     EXPECT_EQ(pacer.Due(changes, urgent, 100 + waited, [&] { return overdraw; }), due)
         << changes.steady << changes.ambient << ' ' << urgent << ' ' << waited * 60 << ' ' << overdraw;
   }

@@ -231,10 +231,32 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
   };
   const auto sameGraphic = [](const DrawList::Item& a, const DrawList::Item& b) { return a.key == b.key; };
   if (std::ranges::equal(before, now, sameGraphic)) {
+    std::vector<std::pair<size_t, Rect>> decorations;
     for (size_t i = 0; i < now.size(); ++i) {
       if (before[i] == now[i]) continue;
-      changed(Joined(before[i].bounds, now[i].bounds), before[i].ambient && now[i].ambient);
+      const Rect bounds = Joined(before[i].bounds, now[i].bounds);
+      const bool ambient = before[i].ambient && now[i].ambient;
+      changed(bounds, ambient);
+      if (bounds.Empty()) continue;
+      if (ambient) {
+        decorations.emplace_back(i, bounds);
+      } else {
+        changes.steadyAreas.push_back(bounds);
+      }
     }
+    // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
+    for (bool took = !changes.steadyAreas.empty(); took;) {
+      MergeAreas(changes.steadyAreas, after.Screen());
+      took = false;
+      std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
+        const bool touched = std::ranges::any_of(
+            changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(decoration.second); });
+        if (touched) changes.steadyAreas.push_back(decoration.second);
+        took = took || touched;
+        return touched;
+      });
+    }
+    for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
   } else {
     // Graphics that came or went change only their own pixels, as long as the others keep their order.
     std::unordered_map<const void*, size_t> places;

@@ -110,6 +110,11 @@ struct ListChanges {
   /// The pixels that may differ: none if nothing did. The whole screen when the lists hold other graphics or
   /// another order, which moves every pixel that they share.
   std::vector<Rect> areas;
+  /// What a frame for the steady changes alone draws: their areas, and the decorations that touch them.
+  std::vector<Rect> steadyAreas;
+  /// The items of decorations that such a frame leaves as they were shown, where the lists hold the same
+  /// graphics in the same order. Their pixels lie apart from `steadyAreas`.
+  std::vector<size_t> deferred;
 };
 
 /// Compares what `before` drew with what `after` draws.

@@ -4,11 +4,11 @@
 
 namespace torvane {
 
-bool RedrawPacer::Due(const ListChanges& changes, bool urgent, double seconds,
-                      const std::function<double()>& overdraw) const {
-  if (changes.steady || (changes.ambient && urgent)) return true;
+bool RedrawPacer::DecorationsDue(const ListChanges& changes, bool urgent, double seconds,
+                                 const std::function<double()>& overdraw) const {
   if (!changes.ambient) return false;
-  const double waited = seconds - shownAt + kSlackSeconds;
+  if (urgent) return true;
+  const double waited = seconds - decoratedAt + kSlackSeconds;
   if (waited < kAmbientSeconds) return false;
   return waited >= kSlowestAmbientSeconds ||
          waited >= std::min(kAmbientSeconds * overdraw() / kAmbientOverdraw, kSlowestAmbientSeconds);

@@ -14,7 +14,7 @@
 namespace torvane {
 namespace {
 
-/// Textures that the current frame draws stay even beyond this.
+/// With the kept frame. Textures that the current frame draws stay even beyond this.
 constexpr size_t kMostResidentBytes = 56 << 20;
 constexpr int kLeastMappedBytes = 1 << 20;
 /// Picks the level that is a little too large rather than the one that is a little too small.
@@ -203,8 +203,10 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
 bool Renderer::Holds(const DrawList& list) const {
   return std::ranges::all_of(list.Batches(), [&](const DrawList::Batch& batch) {
     const auto found = residents.find(batch.texture);
-    return found != residents.end() && found->second.texture &&
-           found->second.patchesLoaded == batch.texture->patches.size() && batch.texture->painted.empty();
+    if (found == residents.end()) return false;
+    // One that could not be made draws nothing, now or later.
+    if (!found->second.texture) return true;
+    return found->second.patchesLoaded == batch.texture->patches.size() && batch.texture->painted.empty();
   });
 }
 
@@ -255,6 +257,8 @@ void Renderer::Create(const Texture& texture, Resident& resident) {
 }
 
 void Renderer::MakeRoom(size_t bytes) {
+  // The kept frame counts too, so that keeping it costs no memory beyond the budget.
+  bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
   for (const auto& [source, resident] : residents) bytes += resident.bytes;
   while (bytes > kMostResidentBytes) {
     const auto oldest =

@@ -122,8 +122,9 @@ void Window::Handle(const SDL_Event& event) {
   const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
   switch (event.type) {
     case SDL_QUIT: App::Current().RequestQuit(); break;
-    // What the window showed may be lost.
-    case SDL_WINDOWEVENT: invalid = true; break;
+    // What the window showed, or the frame that the renderer keeps, may be lost.
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET: invalid = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.BackKey();
@@ -157,9 +158,12 @@ ListChanges Window::Changes() const {
   return Compare(shown, list);
 }
 
-void Window::Show(std::span<const Rect> areas) {
+void Window::Show(std::span<const Rect> areas, std::span<const size_t> deferred) {
   renderer->Draw(list, areas);
-  shown.assign(list.Items().begin(), list.Items().end());
+  // Decorations left out are still shown as they were.
+  std::vector<DrawList::Item> drawn(list.Items().begin(), list.Items().end());
+  for (const size_t item : deferred) drawn[item] = shown[item];
+  shown = std::move(drawn);
   shownScreen = list.Screen();
   invalid = false;
 }
@@ -174,10 +178,12 @@ void Window::Draw() {
     for (const Rect& area : changes.areas) pixels += list.PixelsCovered(area);
     return pixels / (list.Screen().Size().x * list.Screen().Size().y);
   };
-  if (pacer.Due(changes, Input::Current().IsDown(), now, overdraw)) {
-    Show(changes.areas);
+  const bool decorations = pacer.DecorationsDue(changes, Input::Current().IsDown(), now, overdraw);
+  if (changes.steady || decorations) {
+    const bool apart = !decorations && !changes.deferred.empty();
+    Show(apart ? changes.steadyAreas : changes.areas, apart ? changes.deferred : std::span<const size_t>());
     renderer->Present();
-    pacer.Drawn(now);
+    pacer.Drawn(now, !apart);
     if (++framesDrawn == 1) LogDebug("first frame");
   }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
@@ -187,7 +193,7 @@ void Window::Draw() {
 
 Bitmap Window::Capture() {
   BuildDrawList(list);
-  Show(Changes().areas);
+  Show(Changes().areas, {});
   return renderer->Read();
 }
 

@@ -61,7 +61,8 @@ class Window {
   std::unique_ptr<Renderer> renderer;
   /// What differs from the frame shown, drawn from `shown`.
   ListChanges Changes() const;
-  void Show(std::span<const Rect> areas);
+  /// Draws the areas, and leaves the `deferred` items of the list as they were shown.
+  void Show(std::span<const Rect> areas, std::span<const size_t> deferred);
 
   DrawList list;
   std::vector<DrawList::Item> shown;

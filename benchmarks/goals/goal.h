@@ -15,6 +15,10 @@ void MeasureBusyScreens();
 void MeasureFirstOpenings();
 void MeasureMemory();
 void MeasureGrowth();
+void MeasureDrawing();
+/// What MeasureDrawing runs in a process of its own: reaches a screen on a save of that level (0 for a fresh
+/// one) by a playtest script, shows it in a real window, and reports the frames drawn and their overdraw.
+void ShowScreen(int level, std::string_view script);
 
 enum class Bound { AtMost, AtLeast };
 

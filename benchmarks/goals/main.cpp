@@ -2,6 +2,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "goal.h"
 
@@ -9,8 +10,10 @@ int main(int argc, char** argv) {
   using namespace torvane;
   const std::map<std::string, void (*)()> groups = {
       {"launch", MeasureLaunch},          {"minimised", MeasureMinimised}, {"screens", MeasureBusyScreens},
-      {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth}};
-  if (argc != 2 || !groups.contains(argv[1])) {
+      {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth},
+      {"drawing", MeasureDrawing}};
+  const bool shows = argc == 4 && std::string_view(argv[1]) == "show";
+  if (!shows && (argc != 2 || !groups.contains(argv[1]))) {
     std::cerr << "usage: torvane_goals GROUP, one of:";
     for (const auto& [name, measure] : groups) std::cerr << ' ' << name;
     std::cerr << '\n';
@@ -19,7 +22,11 @@ int main(int argc, char** argv) {
   // Sound is decoded and mixed as ever, whether or not the machine has a sound card.
   setenv("SDL_AUDIODRIVER", "dummy", true);
   try {
-    groups.at(argv[1])();
+    if (shows) {
+      ShowScreen(std::atoi(argv[2]), argv[3]);
+    } else {
+      groups.at(argv[1])();
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "torvane_goals: " << error.what() << '\n';

@@ -13,9 +13,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_time.h"
-#include "frame/panels/panel_base.h"
-#include "frame/panels/ui_base_panel.h"
-#include "frame/panels/ui_manager.h"
 #include "goal.h"
 #include "tour.h"
 
@@ -53,16 +50,6 @@ struct Holdings {
   size_t pooled;
   double megabytes;
 };
-
-/// Also those that wait for a purchase or a video, and have no button to close them.
-void CloseEveryPanel(Session& session) {
-  for (Node* node : std::vector(UIPanelViews::Instance().GetNode().Children())) {
-    if (!node->ActiveSelf()) continue;
-    if (auto* panel = node->Get<PanelBase>()) panel->Close();
-    if (auto* panel = node->Get<UIBasePanel>()) panel->Close();
-  }
-  session.Wait(1);
-}
 
 }  // namespace
 

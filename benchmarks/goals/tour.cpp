@@ -8,7 +8,10 @@
 #include "engine/layout/layout.h"
 #include "engine/ui/draw_order.h"
 #include "farm/tables/data_util.h"
+#include "frame/panels/panel_base.h"
 #include "frame/panels/panel_type.h"
+#include "frame/panels/ui_base_panel.h"
+#include "frame/panels/ui_manager.h"
 #include "goal.h"
 #include "playtest/command.h"
 
@@ -57,6 +60,15 @@ std::vector<std::string> Screens() {
   names.erase(std::ranges::unique(names).begin(), names.end());
   names.insert(names.end(), {"UIMap", "MainScene"});
   return names;
+}
+
+void CloseEveryPanel(Session& session) {
+  for (Node* node : std::vector(UIPanelViews::Instance().GetNode().Children())) {
+    if (!node->ActiveSelf()) continue;
+    if (auto* panel = node->Get<PanelBase>()) panel->Close();
+    if (auto* panel = node->Get<UIBasePanel>()) panel->Close();
+  }
+  session.Wait(1);
 }
 
 void TimedSession::Frame() {

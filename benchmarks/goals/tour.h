@@ -21,6 +21,9 @@ int BusiestLevel(const Session& session);
 /// Every panel and screen that can be opened by name.
 std::vector<std::string> Screens();
 
+/// Also those that wait for a purchase or a video, and have no button to close them.
+void CloseEveryPanel(Session& session);
+
 /// A session that builds the draw list in every frame, as the real game does, and times both.
 class TimedSession final : public Session {
  public:

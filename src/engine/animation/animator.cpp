@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/draw_order.h"
 
 #include "engine/animation/animation_file.h"
 #include "engine/core/error.h"
@@ -95,6 +96,10 @@ void Animator::OnDisable() {
   triggered.clear();
   // A pulse that is switched off must not stay half swollen.
   if (IsActive() && player.Loops()) Enter(nullptr);
+}
+
+void Animator::OnArrange(DrawScope& scope) {
+  if (player.Current() && player.Loops()) scope.ambient = true;
 }
 
 void Animator::Enter(const AnimationClip* clip, bool blended) {

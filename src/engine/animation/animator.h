@@ -34,6 +34,8 @@ class Animator final : public Component, Animated {
   void OnBuilt() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// A looping clip is a decoration.
+  void OnArrange(DrawScope& scope) override;
 
  private:
   struct Target {

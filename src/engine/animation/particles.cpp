@@ -1,4 +1,5 @@
 #include "engine/animation/particles.h"
+#include "engine/ui/draw_order.h"
 
 #include "engine/animation/ease.h"
 #include "engine/core/app_local.h"
@@ -88,6 +89,11 @@ void Particles::Emit() {
                     .spin = Within(spin),
                     .tumblePhase = tumble == 0 ? 0 : Around(1),
                     .life = Within(life)});
+}
+
+void Particles::OnArrange(DrawScope& scope) {
+  if (rate > 0 && duration <= 0) scope.ambient = true;
+  Graphic::OnArrange(scope);
 }
 
 void Particles::Draw(DrawList& list) {

@@ -17,6 +17,8 @@ class Particles final : public Graphic, Animated {
   void Bind(Binder& bind) override;
   void OnEnable() override;
   void Draw(DrawList& list) override;
+  /// Particles born for ever are a decoration.
+  void OnArrange(DrawScope& scope) override;
 
  private:
   struct Particle {

@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton.h"
+#include "engine/ui/draw_order.h"
 
 #include "engine/animation/animation_file.h"
 #include "engine/core/error.h"
@@ -100,6 +101,11 @@ void Skeleton::Animate() {
   if (player.Time() + kTimeSlack < (next.after > 0 ? next.after : player.Current()->length)) return;
   queue.erase(queue.begin());
   player.Start(next.clip, next.loop);
+}
+
+void Skeleton::OnArrange(DrawScope& scope) {
+  if (player.Current() && player.Loops()) scope.ambient = true;
+  Graphic::OnArrange(scope);
 }
 
 void Skeleton::Draw(DrawList& list) {

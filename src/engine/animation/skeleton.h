@@ -38,6 +38,8 @@ class Skeleton final : public Graphic, Animated {
   void OnBuilt() override;
   void OnEnable() override;
   void Draw(DrawList& list) override;
+  /// A looping animation is a decoration.
+  void OnArrange(DrawScope& scope) override;
 
  private:
   struct Queued {

@@ -51,6 +51,15 @@ std::vector<std::shared_ptr<TweenState>>& AllTweens() {
   return *tweens;
 }
 
+std::unordered_set<Lifetime, Lifetime::Hasher> EndlessTweenTargets() {
+  std::unordered_set<Lifetime, Lifetime::Hasher> targets;
+  for (const auto& state : *tweens) {
+    if ((state->loops == kForever || state->decorative) && !state->paused && !state->Over())
+      targets.insert(state->target);
+  }
+  return targets;
+}
+
 Tween StartTween(std::shared_ptr<TweenState> state, Ref<Object> target, float seconds) {
   state->target = target->Life();
   state->duration = std::max(seconds, 0.0f);
@@ -131,6 +140,10 @@ Tween Tween::Loops(int count, Loop kind) const {
     s.loops = count < 0 ? kForever : std::max(count, 1);
     s.loopKind = kind;
   });
+}
+
+Tween Tween::Decorative() const {
+  return Changed(state, [](TweenState& s) { s.decorative = true; });
 }
 
 Tween Tween::From() const {

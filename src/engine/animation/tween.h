@@ -52,6 +52,9 @@ class Tween {
   Tween Paused() const;
   /// Stays after completing, so that it can be restarted.
   Tween Kept() const;
+  /// One of the motions that a decoration makes again and again on its own. Its target is drawn at the
+  /// lower rate of decorations, as that of an endless tween is.
+  Tween Decorative() const;
 
   // A callback is skipped if its owner is gone by then.
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -46,6 +47,7 @@ struct TweenState {
   bool atSpeed = false;
   bool paused = false;
   bool kept = false;
+  bool decorative = false;
   /// Part of a sequence, which steps it.
   bool nested = false;
   bool silent = false;
@@ -65,6 +67,9 @@ struct TweenState {
 
 /// In the order they were made; some may be over.
 std::vector<std::shared_ptr<TweenState>>& AllTweens();
+
+/// The targets of the tweens that run for ever, or that decorations repeat.
+std::unordered_set<Lifetime, Lifetime::Hasher> EndlessTweenTargets();
 
 /// Throws if the target is gone.
 Tween StartTween(std::shared_ptr<TweenState> state, Ref<Object> target, float seconds);

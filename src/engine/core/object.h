@@ -12,6 +12,11 @@ class Lifetime {
  public:
   bool Alive() const { return generation != 0 && generations[slot] == generation; }
   bool operator==(const Lifetime&) const = default;
+  struct Hasher {
+    std::size_t operator()(const Lifetime& life) const {
+      return std::size_t{life.slot} << 32 ^ life.generation;
+    }
+  };
 
  private:
   friend class Object;

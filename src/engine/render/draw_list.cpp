@@ -1,5 +1,11 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
 #include "engine/render/sprite_pages.h"
 #include "engine/scene/view.h"
 
@@ -21,6 +27,92 @@ Rect InkWithin(const SpriteData& sprite, const Rect& area) {
   return {area.min + sprite.ink.min * scale, area.min + sprite.ink.max * scale};
 }
 
+/// Folds a value into a running hash, in order, a word at a time. Each step is one to one, so a list that
+/// differs in a single word always gets another hash.
+template <class Value>
+void Mix(std::uint64_t& hash, const Value& value) {
+  static_assert(sizeof value % sizeof(std::uint32_t) == 0);
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  for (size_t at = 0; at < sizeof value; at += sizeof(std::uint32_t)) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    hash = (hash ^ word) * kOdd;
+  }
+}
+
+/// The area of the part of the quad that lies within the clip.
+double AreaWithin(const Quad& quad, const Rect& clip) {
+  std::vector<Vec2> shape, cut;
+  for (const Vertex& corner : quad) shape.push_back(corner.position);
+  // One edge of the clip at a time: along an axis, keep the side beyond `bound` or the side before it.
+  const auto keep = [&](int axis, float bound, bool beyond) {
+    const auto inside = [&](Vec2 point) { return beyond ? point[axis] >= bound : point[axis] <= bound; };
+    cut.clear();
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
+      if (inside(from)) cut.push_back(from);
+      if (inside(from) != inside(to))
+        cut.push_back(Lerp(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
+    }
+    std::swap(shape, cut);
+  };
+  for (int axis = 0; axis < 2; ++axis) {
+    keep(axis, clip.min[axis], true);
+    keep(axis, clip.max[axis], false);
+  }
+  double twice = 0;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
+    twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+/// Either may be empty.
+Rect Joined(const Rect& a, const Rect& b) {
+  return a.Empty() ? b : b.Empty() ? a : a.Union(b);
+}
+
+float AreaOf(const Rect& rect) {
+  return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// Joins areas that overlap, and then those that cost least to join, until few are left: each is drawn in
+/// a pass over the whole list. Areas that cover most of the screen become the screen.
+void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
+  constexpr size_t kMostAreas = 6;
+  constexpr float kScreenShare = 0.6f;
+  for (Rect& area : areas) area = area.Intersection(screen);
+  std::erase_if(areas, [](const Rect& area) { return area.Empty(); });
+  for (;;) {
+    // A pair that overlaps, or else the pair that costs least to join while there are too many.
+    std::optional<std::pair<size_t, size_t>> pair;
+    float cheapest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < areas.size() && !(pair && cheapest < 0); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        if (areas[i].Overlaps(areas[j])) {
+          pair = {i, j};
+          cheapest = -1;
+          break;
+        }
+        const float added = AreaOf(areas[i].Union(areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+        if (areas.size() > kMostAreas && added < cheapest) {
+          pair = {i, j};
+          cheapest = added;
+        }
+      }
+    }
+    if (!pair) break;
+    const auto [i, j] = *pair;
+    areas[i] = areas[i].Union(areas[j]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+  }
+  float covered = 0;
+  for (const Rect& area : areas) covered += AreaOf(area);
+  if (covered > kScreenShare * AreaOf(screen)) areas = {screen};
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& view) {
@@ -35,6 +127,13 @@ void DrawList::Begin(const View& view) {
   cellsPerPixel = Vec2(kGridCells) / view.Pixels();
   density = scale / kUnitsPerWorld;
   opacity = 1;
+  items.clear();
+  BeginItem(nullptr, false);
+}
+
+void DrawList::BeginItem(const void* key, bool ambient) {
+  if (!items.empty() && items.back().hash == 0 && items.back().key == nullptr) items.pop_back();
+  items.push_back({.key = key, .ambient = ambient});
 }
 
 void DrawList::SetSpace(const Transform& toWorld) {
@@ -96,9 +195,93 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
+  Item& item = items.back();
+  const Texture* const source = &texture;
+  Mix(item.hash, source);
+  Mix(item.hash, clip);
+  Mix(item.hash, quad);
+  item.bounds = Joined(item.bounds, bounds);
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
+}
+
+double DrawList::PixelsCovered(const Rect& area) const {
+  double pixels = 0;
+  for (const Batch& batch : Batches()) {
+    const Rect clip = batch.clip.Intersection(area);
+    if (clip.Empty()) continue;
+    for (const Quad& quad : batch.quads) pixels += AreaWithin(quad, clip);
+  }
+  return pixels;
+}
+
+ListChanges Compare(const DrawList& before, const DrawList& after) {
+  if (before.Screen() != after.Screen()) return {.steady = true, .areas = {after.Screen()}};
+  return Compare(before.Items(), after);
+}
+
+ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& after) {
+  const std::span<const DrawList::Item> now = after.Items();
+  ListChanges changes;
+  const auto changed = [&](const Rect& bounds, bool ambient) {
+    if (bounds.Empty()) return;
+    (ambient ? changes.ambient : changes.steady) = true;
+    changes.areas.push_back(bounds);
+  };
+  const auto sameGraphic = [](const DrawList::Item& a, const DrawList::Item& b) { return a.key == b.key; };
+  if (std::ranges::equal(before, now, sameGraphic)) {
+    std::vector<std::pair<size_t, Rect>> decorations;
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (before[i] == now[i]) continue;
+      const Rect bounds = Joined(before[i].bounds, now[i].bounds);
+      const bool ambient = before[i].ambient && now[i].ambient;
+      changed(bounds, ambient);
+      if (bounds.Empty()) continue;
+      if (ambient) {
+        decorations.emplace_back(i, bounds);
+      } else {
+        changes.steadyAreas.push_back(bounds);
+      }
+    }
+    // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
+    for (bool took = !changes.steadyAreas.empty(); took;) {
+      MergeAreas(changes.steadyAreas, after.Screen());
+      took = false;
+      std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
+        const bool touched = std::ranges::any_of(
+            changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(decoration.second); });
+        if (touched) changes.steadyAreas.push_back(decoration.second);
+        took = took || touched;
+        return touched;
+      });
+    }
+    for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
+  } else {
+    // Graphics that came or went change only their own pixels, as long as the others keep their order.
+    std::unordered_map<const void*, size_t> places;
+    for (size_t i = 0; i < now.size(); ++i) places.emplace(now[i].key, i);
+    std::vector<bool> matched(now.size());
+    size_t next = 0;
+    for (const DrawList::Item& item : before) {
+      const auto found = places.find(item.key);
+      if (found == places.end()) {
+        changed(item.bounds, item.ambient);
+        continue;
+      }
+      if (found->second < next) return {.steady = true, .areas = {after.Screen()}};
+      next = found->second + 1;
+      matched[found->second] = true;
+      const DrawList::Item& fresh = now[found->second];
+      if (fresh == item) continue;
+      changed(Joined(item.bounds, fresh.bounds), item.ambient && fresh.ambient);
+    }
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (!matched[i]) changed(now[i].bounds, now[i].ambient);
+    }
+  }
+  MergeAreas(changes.areas, after.Screen());
+  return changes;
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns) {

@@ -28,6 +28,19 @@ class DrawList {
  public:
   static constexpr int kGridCells = 64;
 
+  /// What one graphic added. Two lists whose items are equal draw the same picture from the same textures.
+  struct Item {
+    /// Whose it is: the same graphic in another frame has the same key.
+    const void* key = nullptr;
+    /// Of its quads, their textures and clips.
+    std::uint64_t hash = 0;
+    /// In pixels, within its clip; empty if it drew nothing.
+    Rect bounds;
+    /// Moved only by a decoration that loops.
+    bool ambient = false;
+    bool operator==(const Item&) const = default;
+  };
+
   struct Batch {
     std::shared_ptr<Texture> texture;
     Rect clip;
@@ -44,6 +57,8 @@ class DrawList {
   void SetSpace(const Transform& toWorld);
   void SetClip(const Rect& world);
   void SetOpacity(float value) { opacity = value; }
+  /// What is added from now on is that graphic's, until the next item begins.
+  void BeginItem(const void* key, bool ambient);
 
   /// The vertex colour for a tint. Light that adds is colour that covers nothing.
   Pixel Shade(Color tint, bool additive = false) const;
@@ -64,6 +79,12 @@ class DrawList {
   Vec2 Snapped(Vec2 point) const;
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+  std::span<const Item> Items() const { return items; }
+  /// The window's pixels.
+  const Rect& Screen() const { return screen; }
+  /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
+  /// clip.
+  double PixelsCovered(const Rect& area) const;
 
  private:
   void AddPixels(Texture& texture, const Quad& quad);
@@ -78,6 +99,27 @@ class DrawList {
   Vec2 cellsPerPixel{0};
   float density = 1;
   float opacity = 1;
+  std::vector<Item> items;
 };
+
+/// Where the pictures of two lists differ, item by item.
+struct ListChanges {
+  /// Something that is not a looping decoration changed.
+  bool steady = false;
+  bool ambient = false;
+  /// The pixels that may differ: none if nothing did. The whole screen when the lists hold other graphics or
+  /// another order, which moves every pixel that they share.
+  std::vector<Rect> areas;
+  /// What a frame for the steady changes alone draws: their areas, and the decorations that touch them.
+  std::vector<Rect> steadyAreas;
+  /// The items of decorations that such a frame leaves as they were shown, where the lists hold the same
+  /// graphics in the same order. Their pixels lie apart from `steadyAreas`.
+  std::vector<size_t> deferred;
+};
+
+/// Compares what `before` drew with what `after` draws.
+ListChanges Compare(const DrawList& before, const DrawList& after);
+/// The same, with the items of a list drawn earlier, on a screen of the same size.
+ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& after);
 
 }  // namespace torvane

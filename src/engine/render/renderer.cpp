@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -13,7 +14,7 @@
 namespace torvane {
 namespace {
 
-/// Textures that the current frame draws stay even beyond this.
+/// With the kept frame. Textures that the current frame draws stay even beyond this.
 constexpr size_t kMostResidentBytes = 56 << 20;
 constexpr int kLeastMappedBytes = 1 << 20;
 /// Picks the level that is a little too large rather than the one that is a little too small.
@@ -46,6 +47,14 @@ Function* GlFunction(const char* name) {
 
 SDL_Rect Rounded(const Rect& rect) {
   const glm::ivec2 from(rect.min + 0.5f), to(rect.max + 0.5f);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+/// The pixels that the rectangle touches, and one more around them for what blurs into it.
+SDL_Rect Covering(const Rect& rect) {
+  if (rect.Empty()) return {};
+  const glm::ivec2 from(std::floor(rect.min.x) - 1, std::floor(rect.min.y) - 1);
+  const glm::ivec2 to(std::ceil(rect.max.x) + 1, std::ceil(rect.max.y) + 1);
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
@@ -123,7 +132,8 @@ void LoadAhead(const DrawList& list) {
 }
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
-    : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer) {
+    : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer),
+      frameTexture(nullptr, SDL_DestroyTexture) {
 #ifdef __GLIBC__
   // Left alone, the allocator keeps the memory of dropped pages instead of giving it back.
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
@@ -136,7 +146,7 @@ Vec2 Renderer::Pixels() const {
   return Vec2(std::max(1, size.x), std::max(1, size.y));
 }
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   ++frame;
   std::erase_if(residents, [](const auto& entry) { return entry.first.expired(); });
   // First, so that making room for one batch's texture cannot drop that of a later batch.
@@ -145,23 +155,59 @@ void Renderer::Draw(const DrawList& list) {
       found->second.lastFrame = frame;
   }
 
-  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer.get());
-  for (const DrawList::Batch& batch : list.Batches()) {
-    SDL_Texture* texture = Fetch(*batch.texture);
-    const SDL_Rect clip = Rounded(batch.clip);
-    if (!texture || SDL_RectEmpty(&clip)) continue;
-    const int quadCount = static_cast<int>(batch.quads.size());
-    for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
-      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
-    }
-    const Vertex& first = batch.quads[0][0];
-    SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                          &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount,
-                          sizeof(int));
+  const glm::ivec2 size(Pixels());
+  const Rect screen{Vec2(0), Vec2(size)};
+  const Rect whole[] = {screen};
+  if (!frameTexture || frameSize != size) {
+    frameTexture.reset(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!frameTexture) throw Error("cannot make the frame's texture: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frameTexture.get(), SDL_ScaleModeNearest);
+    frameSize = size;
+    areas = whole;
   }
+
+  SDL_SetRenderTarget(renderer.get(), frameTexture.get());
+  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  for (const Rect& area : areas) {
+    const SDL_Rect box = Covering(area.Intersection(screen));
+    if (SDL_RectEmpty(&box)) continue;
+    SDL_RenderSetClipRect(renderer.get(), &box);
+    SDL_RenderFillRect(renderer.get(), &box);
+    pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)});
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const SDL_Rect batchClip = Rounded(batch.clip);
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&batchClip, &box, &clip)) continue;
+      SDL_Texture* texture = Fetch(*batch.texture);
+      if (!texture) continue;
+      const int quadCount = static_cast<int>(batch.quads.size());
+      for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+      }
+      const Vertex& first = batch.quads[0][0];
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+      SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                            &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(),
+                            6 * quadCount, sizeof(int));
+    }
+  }
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, nullptr);
+  pixelsWritten += static_cast<double>(size.x) * size.y;
+}
+
+bool Renderer::Holds(const DrawList& list) const {
+  return std::ranges::all_of(list.Batches(), [&](const DrawList::Batch& batch) {
+    const auto found = residents.find(batch.texture);
+    if (found == residents.end()) return false;
+    // One that could not be made draws nothing, now or later.
+    if (!found->second.texture) return true;
+    return found->second.patchesLoaded == batch.texture->patches.size() && batch.texture->painted.empty();
+  });
 }
 
 Bitmap Renderer::Read() const {
@@ -211,6 +257,8 @@ void Renderer::Create(const Texture& texture, Resident& resident) {
 }
 
 void Renderer::MakeRoom(size_t bytes) {
+  // The kept frame counts too, so that keeping it costs no memory beyond the budget.
+  bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
   for (const auto& [source, resident] : residents) bytes += resident.bytes;
   while (bytes > kMostResidentBytes) {
     const auto oldest =

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -20,10 +21,17 @@ class Renderer {
   Renderer(SDL_Window* window, bool waitsForDisplay);
 
   Vec2 Pixels() const;
-  void Draw(const DrawList& list);
+  /// Draws the list within the areas, in pixels, over what the last frame drew elsewhere, and shows the
+  /// whole frame. A new size, or the first frame, draws it all.
+  void Draw(const DrawList& list, std::span<const Rect> areas);
+  /// Whether the device holds every texture of the list as it is now, all patches loaded and nothing newly
+  /// painted: so that a list that is the same as the last one drawn would draw the same picture.
+  bool Holds(const DrawList& list) const;
   /// What was drawn since the last Present.
   Bitmap Read() const;
   void Present();
+  /// Of all the lists drawn so far.
+  double PixelsWritten() const { return pixelsWritten; }
 
  private:
   struct Resident {
@@ -39,9 +47,13 @@ class Renderer {
   void MakeRoom(size_t bytes);
 
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+  /// The last frame, kept so that what did not change need not be drawn again.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frameTexture;
+  glm::ivec2 frameSize{0};
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents;
   std::vector<int> indices;
   unsigned frame = 0;
+  double pixelsWritten = 0;
 };
 
 /// Makes ahead, on any thread, the pixels of the patches of the list's textures, so that the first frame can

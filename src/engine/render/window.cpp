@@ -88,6 +88,10 @@ Vec2 Window::Pixels() const {
   return renderer->Pixels();
 }
 
+double Window::PixelsWritten() const {
+  return renderer->PixelsWritten();
+}
+
 bool Window::CopyToClipboard(const std::string& text) {
   return SDL_SetClipboardText(text.c_str()) == 0;
 }
@@ -107,6 +111,7 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (View::Current().Pixels() != Pixels()) View::Current().Resize(Pixels());
   if (paused == Hidden()) return;
+  invalid = true;
   App::Current().SetPaused(paused = !paused);
   LogDebug("window {}; frames drawn: {}", paused ? "hidden" : "shown", framesDrawn);
 }
@@ -117,6 +122,9 @@ void Window::Handle(const SDL_Event& event) {
   const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
   switch (event.type) {
     case SDL_QUIT: App::Current().RequestQuit(); break;
+    // What the window showed, or the frame that the renderer keeps, may be lost.
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET: invalid = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.BackKey();
@@ -144,12 +152,40 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
+ListChanges Window::Changes() const {
+  if (invalid || shownScreen != list.Screen() || !renderer->Holds(list))
+    return {.steady = true, .areas = {list.Screen()}};
+  return Compare(shown, list);
+}
+
+void Window::Show(std::span<const Rect> areas, std::span<const size_t> deferred) {
+  renderer->Draw(list, areas);
+  // Decorations left out are still shown as they were.
+  std::vector<DrawList::Item> drawn(list.Items().begin(), list.Items().end());
+  for (const size_t item : deferred) drawn[item] = shown[item];
+  shown = std::move(drawn);
+  shownScreen = list.Screen();
+  invalid = false;
+}
+
 void Window::Draw() {
   if (Hidden()) return;
   BuildDrawList(list);
-  renderer->Draw(list);
-  renderer->Present();
-  if (++framesDrawn == 1) LogDebug("first frame");
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1e3;
+  const ListChanges changes = Changes();
+  const auto overdraw = [&] {
+    double pixels = list.Screen().Size().x * list.Screen().Size().y;
+    for (const Rect& area : changes.areas) pixels += list.PixelsCovered(area);
+    return pixels / (list.Screen().Size().x * list.Screen().Size().y);
+  };
+  const bool decorations = pacer.DecorationsDue(changes, Input::Current().IsDown(), now, overdraw);
+  if (changes.steady || decorations) {
+    const bool apart = !decorations && !changes.deferred.empty();
+    Show(apart ? changes.steadyAreas : changes.areas, apart ? changes.deferred : std::span<const size_t>());
+    renderer->Present();
+    pacer.Drawn(now, !apart);
+    if (++framesDrawn == 1) LogDebug("first frame");
+  }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
   if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
   lastFrameTicks = SDL_GetTicks64();
@@ -157,7 +193,7 @@ void Window::Draw() {
 
 Bitmap Window::Capture() {
   BuildDrawList(list);
-  renderer->Draw(list);
+  Show(Changes().areas, {});
   return renderer->Read();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/redraw.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -41,10 +42,14 @@ class Window {
 
   /// Hands what has happened to Input, View and App. While the window is hidden it sleeps a little.
   void PumpEvents();
-  /// Draws the scene, unless the window is hidden, and returns when the next frame is due.
+  /// Draws the scene if it is shown and has changed, and returns when the next frame is due.
   void Draw();
-  /// Draws the scene and gives its pixels.
+  /// Draws the scene, as far as it changed since the last Capture, and gives its pixels.
   Bitmap Capture();
+
+  /// Since the window opened, as the renderer counts them.
+  int FramesDrawn() const { return framesDrawn; }
+  double PixelsWritten() const;
 
  private:
   bool Hidden() const;
@@ -54,7 +59,17 @@ class Window {
   Display display;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<Renderer> renderer;
+  /// What differs from the frame shown, drawn from `shown`.
+  ListChanges Changes() const;
+  /// Draws the areas, and leaves the `deferred` items of the list as they were shown.
+  void Show(std::span<const Rect> areas, std::span<const size_t> deferred);
+
   DrawList list;
+  std::vector<DrawList::Item> shown;
+  Rect shownScreen;
+  /// What the window shows may be lost, or the textures have changed.
+  bool invalid = true;
+  RedrawPacer pacer;
   bool paused = false;
   int framesDrawn = 0;
   std::uint64_t lastFrameTicks = 0;

@@ -1,7 +1,9 @@
 #include "engine/ui/draw_order.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "engine/animation/tween_state.h"
 #include "engine/core/guard.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
@@ -19,6 +21,7 @@ constexpr float kRoundingSlack = 0.001f;
 class Walk {
  public:
   explicit Walk(bool forTaps) {
+    if (!forTaps) endless = EndlessTweenTargets();
     items.reserve(lastCount);
     Visit(Scene::Current().Root(), {&items, forTaps, View::Current().WorldBounds()});
     lastCount = items.size();
@@ -56,6 +59,7 @@ class Walk {
   void Visit(Node& node, DrawScope scope) {
     if (scope.belowClip >= 0 && ++scope.belowClip == kListRowDepth && IsFarOutside(node, scope.clip)) return;
     const size_t first = items.size();
+    if (!scope.ambient && !endless.empty()) scope.ambient = MovesForEver(node);
     for (const auto& component : node.Components()) {
       if (component->IsLive()) component->OnArrange(scope);
     }
@@ -69,11 +73,18 @@ class Walk {
     }
   }
 
+  bool MovesForEver(const Node& node) const {
+    if (endless.contains(node.Life())) return true;
+    return std::ranges::any_of(node.Components(),
+                               [&](const auto& component) { return endless.contains(component->Life()); });
+  }
+
   void Settle(Node& node, const DrawScope& scope, size_t first) {
     for (size_t i = first; i < items.size(); ++i) {
       items[i].node = &node;
       items[i].clip = scope.clip;
       items[i].alpha = scope.alpha;
+      items[i].ambient = scope.ambient;
     }
     const std::tuple key(scope.layer, scope.order, -scope.depth);
     if (runs.empty() || runs.back().key != key) runs.push_back({key, first, first});
@@ -81,6 +92,7 @@ class Walk {
   }
 
   static inline size_t lastCount = 0;
+  std::unordered_set<Lifetime, Lifetime::Hasher> endless;
   std::vector<DrawItem> items;
   std::vector<Run> runs;
 };
@@ -115,6 +127,8 @@ void BuildDrawList(DrawList& list) {
   walk.InOrder([&](const DrawItem& item) {
     if (backdrop && backdrop != &item) return;
     backdrop = nullptr;
+    // A clear graphic is an item too, so that a twinkle fading out leaves the other items as they were.
+    list.BeginItem(item.graphic, item.ambient);
     if (item.graphic->Alpha() <= 0) return;
     if (item.clip != clip) list.SetClip(clip = item.clip);
     list.SetSpace(item.node->WorldTransform());

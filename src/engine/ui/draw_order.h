@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 #include "engine/ui/sorting.h"
 
 namespace torvane {
@@ -22,6 +23,8 @@ struct DrawItem {
   Rect clip;
   /// Of the groups around it.
   float alpha = 1;
+  /// Moved only by a decoration that loops, which is drawn at a lower rate.
+  bool ambient = false;
 };
 
 /// What a node inherits from those above it. Its components change it in OnArrange, and the outcome holds
@@ -40,8 +43,18 @@ struct DrawScope {
   float depth = 0;
   float alpha = 1;
   bool blocksTaps = true;
+  /// Set by a component whose node and all below move for ever on their own, as a decoration does, and for
+  /// the targets of endless tweens.
+  bool ambient = false;
   /// How many nodes up the nearest Clip is; negative if there is none.
   int belowClip = -1;
+};
+
+/// A component that moves its node, and what lies below, for ever on its own, by routines or by tweens that
+/// start one another. What it moves is drawn at the lower rate of decorations.
+class Decoration : public Component {
+ public:
+  void OnArrange(DrawScope& scope) override { scope.ambient = true; }
 };
 
 /// The live graphics of the scene, back to front, without those in clear groups or far outside their clip.

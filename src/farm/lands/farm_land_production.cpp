@@ -76,7 +76,8 @@ void FarmLand::BeginStep(float stepSeconds, float fillSeconds) {
   showSeedAnimation = After(stepSeconds - kBounceLead, [this] { ShowSeedAnimation(); });
   tween::Kill(imageFill);
   imageFill->SetFillAmount(0);
-  tween::Fill(imageFill, 1, fillSeconds).Eased(Ease::Linear);
+  // The bar fills again in every step, whether or not anyone looks: it is drawn at the rate of decorations.
+  tween::Fill(imageFill, 1, fillSeconds).Eased(Ease::Linear).Decorative();
 }
 
 void FarmLand::ShowSeedAnimation() {

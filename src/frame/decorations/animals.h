@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/draw_order.h"
 
 namespace torvane {
 
 class Skeleton;
 
 /// A bee that drops by every few seconds.
-class MainBeeAni : public Component {
+class MainBeeAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -21,7 +22,7 @@ class MainBeeAni : public Component {
 };
 
 /// A cow that walks in and stays to graze.
-class MainCowAni : public Component {
+class MainCowAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -31,7 +32,7 @@ class MainCowAni : public Component {
 };
 
 /// An animal that does its one trick every few seconds.
-class MapAnimalAni : public Component {
+class MapAnimalAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;

@@ -4,11 +4,12 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/draw_order.h"
 
 namespace torvane {
 
 /// Blows across the screen from the left, sinking, again and again.
-class LeafAni : public Component {
+class LeafAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnStart() override;
@@ -22,7 +23,7 @@ class LeafAni : public Component {
 };
 
 /// Drives along its row, coming back in from the other side.
-class CarAni : public Component {
+class CarAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnStart() override;

@@ -11,7 +11,8 @@ void Squash(Node& button) {
       .Append(tween::Scale(button, {0.92f, 1.04f, 1}, 0.2f))
       .Append(tween::Scale(button, {1.064f, 0.96f, 1}, 0.15f))
       .Append(tween::Scale(button, {0.936f, 1.04f, 1}, 0.15f))
-      .Append(tween::Scale(button, 1, 0.15f));
+      .Append(tween::Scale(button, 1, 0.15f))
+      .Decorative();
 }
 
 void Stamp(Node& mark, Ease ease) {

@@ -5,6 +5,7 @@
 #include "engine/animation/ease.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 
 namespace torvane {
@@ -28,7 +29,7 @@ class SunAni : public Component {
 };
 
 /// Its image closes and opens in turn.
-class EyeAni : public Component {
+class EyeAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -42,7 +43,7 @@ class EyeAni : public Component {
 };
 
 /// Shows a list of sprites one after another on its image.
-class ImageAni : public Component {
+class ImageAni : public Decoration {
  public:
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -70,7 +71,7 @@ class ButtonAni : public Component {
 };
 
 /// The heartbeat of the mark on a hard level.
-class HardLevelAni : public Component {
+class HardLevelAni : public Decoration {
  public:
   void OnStart() override;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
+#include "localization/amount_text.h"
 #include "platform/promotion/bottom_ads.h"
 
 namespace torvane {
@@ -47,13 +48,13 @@ void UIStore::OnEnter() {
   BottomAds::Instance().Hide();
   PanelGoldShop::CountVisit();
   ShowRows(false);
-  for (size_t i = 0; i < textGemsCount.size(); ++i) textGemsCount[i]->SetText(GemsCount.at(i));
+  for (size_t i = 0; i < textGemsCount.size(); ++i) textGemsCount[i]->SetText(AmountText(GemsCount.at(i)));
   RefreshContent();
 }
 
 void UIStore::RefreshContent() {
   objFirst->SetActive(!FirstHaveBought());
-  textPiggyCount->SetText(PiggyBankModel::Instance().CurrentGems());
+  textPiggyCount->SetText(AmountText(PiggyBankModel::Instance().CurrentGems()));
   objPiggy->SetActive(PiggyBankModel::Instance().CanBuy());
 }
 

@@ -54,7 +54,7 @@ void UIStore::OnEnter() {
 
 void UIStore::RefreshContent() {
   objFirst->SetActive(!FirstHaveBought());
-  textPiggyCount->SetText(PiggyBankModel::Instance().CurrentGems());
+  textPiggyCount->SetText(AmountText(PiggyBankModel::Instance().CurrentGems()));
   objPiggy->SetActive(PiggyBankModel::Instance().CanBuy());
 }
 

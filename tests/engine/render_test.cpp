@@ -8,6 +8,7 @@
 #include "engine/render/glyph_mask.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_block.h"
+#include "engine/render/text_picture.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/grid.h"
@@ -271,6 +272,50 @@ TEST_F(RenderTest, UnchangedTextIsNotLaidOutAgainAndOutlivesItsPage) {
   EXPECT_EQ(TextBlock::LayoutCount() - layouts, kChanges);
   counter.SetActive(false);
   EXPECT_TRUE(session.Capture().pixels == before.pixels);
+}
+
+TEST_F(RenderTest, AnOlderPageOfTextsIsLetGoOfOnlyOnceNoDrawnTextHasUsedItForASecond) {
+  const auto laid = [](std::string text, float size) {
+    return TextBlock::For({.text = std::move(text),
+                           .family = "M PLUS 2",
+                           .language = "en",
+                           .weight = 800,
+                           .fontSize = size,
+                           .width = 20 * size,
+                           .height = 2 * size});
+  };
+  const TextPaint paint;
+  const auto kept = laid("Kept", 30);
+  const TextPicture picture = TextPicture::For(*kept, paint);
+  const std::weak_ptr<Texture> older = picture.page;
+  std::vector<std::shared_ptr<const TextBlock>> counts;
+  for (int count = 7'000'000;
+       TextPicture::For(*counts.emplace_back(laid(std::to_string(count), 150)), paint).page.lock() ==
+       older.lock();) {
+    ++count;
+  }
+  Screen("");
+  const auto listed = [&](bool withOlder) {
+    BuildDrawList(list);
+    if (withOlder) {
+      list.BeginItem(this, false);
+      list.Add(*older.lock(), {Vec2(0), Vec2(50)}, picture.coordinates, kRed);
+      EXPECT_TRUE(
+          std::ranges::any_of(list.Batches(), [&](const auto& b) { return b.texture == older.lock(); }));
+    }
+    TextPicture::LetGoOfUnused(list);
+  };
+  listed(false);
+  EXPECT_FALSE(older.expired()) << "just made";
+  session.Wait(0.9f);
+  listed(true);
+  session.Wait(0.9f);
+  listed(false);
+  EXPECT_FALSE(older.expired()) << "drawn less than a second ago";
+  session.Wait(0.2f);
+  listed(false);
+  EXPECT_TRUE(older.expired());
+  EXPECT_NE(TextPicture::For(*kept, paint).page.lock(), nullptr) << "painted again when wanted";
 }
 
 TEST_F(RenderTest, BakedArtHasUniqueNamesAndPartsKeepTheirPlace) {

@@ -1,10 +1,14 @@
 #include "engine/render/text_picture.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/glyph_mask.h"
 #include "engine/render/text_block.h"
+#include "engine/time/frame_time.h"
 
 namespace torvane {
 namespace {
@@ -13,6 +17,8 @@ constexpr int kPageSide = 1024;
 constexpr int kLongestSide = 4096;
 constexpr int kMostPixels = 2 * kPageSide * kPageSide;
 constexpr int kShelfStep = 8;
+/// An older page that no drawn text has used for this long is let go of.
+constexpr std::int64_t kLongestUnusedFrames = 60;
 
 struct Stamp {
   std::shared_ptr<const GlyphMask> mask;
@@ -88,6 +94,21 @@ class TextAtlas {
     return picture;
   }
 
+  void LetGoOfUnused(const DrawList& list) {
+    const std::int64_t now = FrameNumber();
+    for (size_t older = 0; older + 1 < pages.size();) {
+      Page& page = pages[older];
+      if (std::ranges::any_of(list.Batches(),
+                              [&](const auto& batch) { return batch.texture == page.texture; }))
+        page.listedFrame = now;
+      if (now - page.listedFrame > kLongestUnusedFrames) {
+        Drop(pages.begin() + static_cast<std::ptrdiff_t>(older));
+      } else {
+        ++older;
+      }
+    }
+  }
+
  private:
   struct Shelf {
     int y, height, used;
@@ -96,6 +117,12 @@ class TextAtlas {
   struct Entry {
     TextPaint paint;
     TextPicture picture;
+  };
+
+  struct Page {
+    std::shared_ptr<Texture> texture;
+    /// When a drawn text last used it.
+    std::int64_t listedFrame;
   };
 
   TextPicture Draw(const TextBlock& block, const TextPaint& paint) {
@@ -109,7 +136,7 @@ class TextAtlas {
 
     const PixelBox ink = BoxAround(stamps);
     const PixelBox box = Reserve(ink.width, ink.height);
-    Texture& page = *pages.back();
+    Texture& page = *pages.back().texture;
     const float capHeight = TextBlock::kCapHeight * block.fontSize * paint.scale;
     for (size_t i = 0; i < stamps.size(); ++i) {
       Paint(page.canvas, box, {box.x - ink.x, box.y - ink.y}, stamps[i], [&](int belowBaseline) {
@@ -120,19 +147,20 @@ class TextAtlas {
     page.painted.push_back(box);
     const Rect area{Vec2(ink.x, -ink.y - ink.height) / paint.scale,
                     Vec2(ink.x + ink.width, -ink.y) / paint.scale};
-    return {pages.back(), page.Coordinates(box), area};
+    return {pages.back().texture, page.Coordinates(box), area};
   }
 
   /// On the newest page.
   PixelBox Reserve(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves) {
-      if (shelf.height != shelfHeight || shelf.used + width > pages.back()->width) continue;
+      if (shelf.height != shelfHeight || shelf.used + width > pages.back().texture->width) continue;
       shelf.used += width;
       return {shelf.used - width, shelf.y, width, height};
     }
     int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (pages.empty() || y + shelfHeight > pages.back()->height || width > pages.back()->width) {
+    if (pages.empty() || y + shelfHeight > pages.back().texture->height ||
+        width > pages.back().texture->width) {
       AddPage(std::max(kPageSide, width), std::max(kPageSide, shelfHeight));
       y = 0;
     }
@@ -142,30 +170,41 @@ class TextAtlas {
 
   void AddPage(int width, int height) {
     pixelCount += width * height;
-    while (!pages.empty() && pixelCount > kMostPixels) {
-      pixelCount -= pages.front()->width * pages.front()->height;
-      std::erase_if(pictures,
-                    [this](const auto& entry) { return entry.second.picture.page.lock() == pages.front(); });
-      pages.pop_front();
-    }
-    Texture& page = *pages.emplace_back(std::make_shared<Texture>());
+    while (!pages.empty() && pixelCount > kMostPixels) Drop(pages.begin());
+    Texture& page = *pages.emplace_back(std::make_shared<Texture>(), FrameNumber()).texture;
     page.width = width;
     page.height = height;
     page.canvas = Bitmap(width, height);
     shelves.clear();
   }
 
-  std::deque<std::shared_ptr<Texture>> pages;
+  /// Its texts are painted again if they are still wanted.
+  void Drop(std::deque<Page>::iterator page) {
+    pixelCount -= page->texture->width * page->texture->height;
+    std::erase_if(pictures,
+                  [&](const auto& entry) { return entry.second.picture.page.lock() == page->texture; });
+    pages.erase(page);
+  }
+
+  std::deque<Page> pages;
   std::vector<Shelf> shelves;
   std::multimap<int, Entry> pictures;
   int pixelCount = 0;
 };
 
+TextAtlas& Atlas() {
+  static TextAtlas atlas;
+  return atlas;
+}
+
 }  // namespace
 
 TextPicture TextPicture::For(const TextBlock& block, const TextPaint& paint) {
-  static TextAtlas atlas;
-  return atlas.PictureOf(block, paint);
+  return Atlas().PictureOf(block, paint);
+}
+
+void TextPicture::LetGoOfUnused(const DrawList& list) {
+  Atlas().LetGoOfUnused(list);
 }
 
 }  // namespace torvane

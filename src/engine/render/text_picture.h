@@ -6,6 +6,7 @@
 
 namespace torvane {
 
+class DrawList;
 struct TextBlock;
 
 /// Everything about a text's look that does not move its glyphs. Lengths are in the text's own units.
@@ -29,6 +30,8 @@ struct TextPaint {
 struct TextPicture {
   /// Equal blocks with equal paint share one picture.
   static TextPicture For(const TextBlock& block, const TextPaint& paint);
+  /// Gives back the memory of older pages that `list`, just built, and those of the last second did not use.
+  static void LetGoOfUnused(const DrawList& list);
 
   std::weak_ptr<Texture> page;
   Rect coordinates;

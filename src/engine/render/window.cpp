@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_picture.h"
 #include "engine/scene/view.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/input.h"
@@ -171,6 +172,7 @@ void Window::Show(std::span<const Rect> areas, std::span<const size_t> deferred)
 void Window::Draw() {
   if (Hidden()) return;
   BuildDrawList(list);
+  TextPicture::LetGoOfUnused(list);
   const double now = static_cast<double>(SDL_GetTicks64()) / 1e3;
   const ListChanges changes = Changes();
   const auto overdraw = [&] {
@@ -193,6 +195,7 @@ void Window::Draw() {
 
 Bitmap Window::Capture() {
   BuildDrawList(list);
+  TextPicture::LetGoOfUnused(list);
   Show(Changes().areas, {});
   return renderer->Read();
 }

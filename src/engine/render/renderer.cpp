@@ -158,13 +158,20 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   const glm::ivec2 size(Pixels());
   const Rect screen{Vec2(0), Vec2(size)};
   const Rect whole[] = {screen};
-  if (!frameTexture || frameSize != size) {
+  // The first frame of a size goes straight to the window, which it fills anyway: making and clearing the
+  // kept frame waits for the next, so that the first picture of the game, and of a new size, shows the
+  // sooner.
+  const bool straight = frameSize != size;
+  if (straight) {
+    frameTexture.reset();
+    frameSize = size;
+    areas = whole;
+  } else if (!frameTexture) {
     frameTexture.reset(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!frameTexture) throw Error("cannot make the frame's texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frameTexture.get(), SDL_ScaleModeNearest);
-    frameSize = size;
     areas = whole;
   }
 
@@ -196,6 +203,7 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+  if (straight) return;
   SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, nullptr);
   pixelsWritten += static_cast<double>(size.x) * size.y;
 }

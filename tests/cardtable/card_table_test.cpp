@@ -16,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "frame/panels/ui_base_panel.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/scene_mngr.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
@@ -203,6 +205,23 @@ TEST_F(CardTableTest, GreyButtonsOfTheLevelPanelsLookGreyWhateverTheirOffer) {
   const Node* video = Root().FindBelow("VideoButton");
   ASSERT_NE(video, nullptr);
   for (const Image* image : video->GetAllBelow<Image>()) EXPECT_TRUE(image->Grey());
+}
+
+TEST_F(CardTableTest, TheOutOfCardsRibbonLiesOnTheScreensCentreLine) {
+  for (const auto& [width, height] : {std::pair{720, 1600}, {1920, 1080}}) {
+    if (session.IsRunning()) Play("quit");
+    Play(fmt::format("set open_level_count int 6\nlaunch\nresize {} {}\nwait 1", width, height));
+    Play("sketch 6 0,5 13:1,3:9,^13:3\ndeal 6\ntapcard hand\nawait panels UIAddMovesAndBoosters\nwait 1");
+    const Node& panel = UIManager::Instance().GetPanel(UIPanelType::UIAddMovesAndBoosters)->GetNode();
+    const Node* title = panel.FindBelow("Title");
+    ASSERT_NE(title, nullptr);
+    const View& view = View::Current();
+    for (const Node* drawn : {const_cast<const Node*>(title->Parent()), title}) {
+      const Rect bounds = drawn->WorldBounds();
+      const float centre = (view.ToPixels(bounds.min).x + view.ToPixels(bounds.max).x) / 2;
+      EXPECT_NEAR(centre, width / 2.0f, 1.5f) << width << "x" << height << " " << drawn->Name();
+    }
+  }
 }
 
 TEST_F(CardTableTest, TheLeftoverCardsScorePopUpsRiseClearOfOneAnother) {

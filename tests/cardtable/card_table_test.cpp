@@ -227,36 +227,40 @@ TEST_F(CardTableTest, TheOutOfCardsRibbonLiesOnTheScreensCentreLine) {
 }
 
 TEST_F(CardTableTest, TheMascotCheeringOverTheLevelCompletePanelKeepsHisEarsAndHatOnTheScreen) {
-  Play("set open_level_count int 7\nlaunch\nresize 720 1600\nwait 1\nsketch 7 0,5,5 1:9,3:1\ndeal 7");
-  Play("tapcard table 1\nawait panels UIComplete\nwait 2\ntap Star1_4\nwait 1");
-  const Node& panel = UIManager::Instance().GetPanel(UIPanelType::UIComplete)->GetNode();
-  ASSERT_NE(panel.FindBelow("skeletonGraphic"), nullptr);
-  Skeleton& mascot = panel.FindBelow("skeletonGraphic")->Need<Skeleton>();
-  mascot.Play("smile4", false);
-  float highest = View::Current().Pixels().y;
-  for (float played = 0; played < mascot.LengthOf("smile4"); played += 1 / 60.0f) {
-    DrawList list;
-    list.Begin(View::Current());
-    list.BeginItem(&mascot, false);
-    mascot.Draw(list);
-    // The stars that he throws up may fly off; the mascot himself may not.
-    const SpritePlace& star = Sprite::Find("fx_star").Data().place;
-    const auto isStar = [&](const Quad& quad) {
-      const auto hasCorner = [&](Vec2 at) {
-        return std::ranges::any_of(quad, [&](const Vertex& v) { return v.coordinates == at; });
+  for (const int height : {1280, 1600}) {
+    Play(fmt::format(
+        "{}set open_level_count int 7\nlaunch\nresize 720 {}\nwait 1\nsketch 7 0,5,5 1:9,3:1\ndeal 7",
+        height == 1280 ? "" : "quit\n", height));
+    Play("tapcard table 1\nawait panels UIComplete\nwait 2\ntap Star1_4\nwait 1");
+    const Node& panel = UIManager::Instance().GetPanel(UIPanelType::UIComplete)->GetNode();
+    ASSERT_NE(panel.FindBelow("skeletonGraphic"), nullptr);
+    Skeleton& mascot = panel.FindBelow("skeletonGraphic")->Need<Skeleton>();
+    mascot.Play("smile4", false);
+    float highest = View::Current().Pixels().y;
+    for (float played = 0; played < mascot.LengthOf("smile4"); played += 1 / 60.0f) {
+      DrawList list;
+      list.Begin(View::Current());
+      list.BeginItem(&mascot, false);
+      mascot.Draw(list);
+      // The stars that he throws up may fly off; the mascot himself may not.
+      const SpritePlace& star = Sprite::Find("fx_star").Data().place;
+      const auto isStar = [&](const Quad& quad) {
+        const auto hasCorner = [&](Vec2 at) {
+          return std::ranges::any_of(quad, [&](const Vertex& v) { return v.coordinates == at; });
+        };
+        return hasCorner(star.coordinates.min) && hasCorner(star.coordinates.max);
       };
-      return hasCorner(star.coordinates.min) && hasCorner(star.coordinates.max);
-    };
-    for (const DrawList::Batch& batch : list.Batches()) {
-      for (const Quad& quad : batch.quads) {
-        if (batch.texture.get() == star.texture && isStar(quad)) continue;
-        for (const Vertex& corner : quad) highest = std::min(highest, corner.position.y);
+      for (const DrawList::Batch& batch : list.Batches()) {
+        for (const Quad& quad : batch.quads) {
+          if (batch.texture.get() == star.texture && isStar(quad)) continue;
+          for (const Vertex& corner : quad) highest = std::min(highest, corner.position.y);
+        }
       }
+      session.Wait(1 / 60.0f);
     }
-    session.Wait(1 / 60.0f);
+    // Pixels count down from the top of the window.
+    EXPECT_GT(highest, 0) << height;
   }
-  // Pixels count down from the top of the window.
-  EXPECT_GT(highest, 0);
 }
 
 TEST_F(CardTableTest, TheLeftoverCardsScorePopUpsRiseClearOfOneAnother) {

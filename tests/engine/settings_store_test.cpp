@@ -9,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -127,85 +126,77 @@ TEST_F(SettingsStoreTest, TriesAgainOnceTheDiskHasRoom) {
   EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 35);
 }
 
-TEST_F(SettingsStoreTest, AKilledWriterLeavesWholeFramesOnly) {
-  constexpr int kKeys = 40;
-  const auto text = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
-  RandomSource random(1);
-  int lastFrame = 0;
-  for (int round = 0; round < 60 || (lastFrame == 0 && round < 600); ++round) {
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      [&]() noexcept {
-        SettingsStore store(folder);
-        for (int frame = store.GetInt("frame") + 1;; ++frame) {
-          store.SetInt("frame", frame);
-          for (int key = 0; key < kKeys; ++key) store.SetString(std::to_string(key), text(frame));
-          store.Commit();
-        }
-      }();
-    }
-    // The first rounds are short enough to strike while the file is being made.
-    usleep(random.Range(0, 500 * (round + 1)));
-    kill(writer, SIGKILL);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
-
-    const SettingsStore store(folder);
-    ASSERT_EQ(store.DamagedFile(), "");
-    const int frame = store.GetInt("frame");
-    ASSERT_GE(frame, lastFrame);
-    for (int key = 0; key < kKeys; ++key)
-      ASSERT_EQ(store.GetString(std::to_string(key), text(0)), text(frame));
-    lastFrame = frame;
-  }
-  EXPECT_GT(lastFrame, 0);
+/// Keys that each frame of the writers below rewrites, and what a frame writes into each.
+constexpr int kFrameKeys = 40;
+std::string FrameText(int frame) {
+  return std::to_string(frame) + std::string(300, '.');
 }
 
-/// Keeps taking copies of a changing save until it is killed.
-[[noreturn]] void CopyForEver(const std::string& folder, int keys,
-                              const std::function<std::string(int)>& text) {
+/// Commits frame after frame, taking copies as they fall due if asked, until it is killed.
+[[noreturn]] void WriteFramesForEver(const std::string& folder, bool copies) {
   [&]() noexcept {
     SettingsStore store(folder);
     for (int frame = store.GetInt("frame") + 1;; ++frame) {
       store.SetInt("frame", frame);
-      for (int key = 0; key < keys; ++key) store.SetString(std::to_string(key), text(frame));
+      for (int key = 0; key < kFrameKeys; ++key) store.SetString(std::to_string(key), FrameText(frame));
       store.Commit();
-      store.CopyWhenDue(SettingsStore::kCopySeconds);
-      store.FinishCopy();
+      if (copies) {
+        store.CopyWhenDue(SettingsStore::kCopySeconds);
+        store.FinishCopy();
+      }
     }
   }();
   _exit(1);
 }
 
+/// Starts such a writer in a process of its own, and kills it after `micros`.
+void StrikeWriter(const std::string& folder, bool copies, int micros) {
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) WriteFramesForEver(folder, copies);
+  usleep(micros);
+  kill(writer, SIGKILL);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+TEST_F(SettingsStoreTest, AKilledWriterLeavesWholeFramesOnly) {
+  RandomSource random(1);
+  int lastFrame = 0;
+  for (int round = 0; round < 60 || (lastFrame == 0 && round < 600); ++round) {
+    // The first rounds are short enough to strike while the file is being made.
+    ASSERT_NO_FATAL_FAILURE(StrikeWriter(folder, false, random.Range(0, 500 * (round + 1))));
+
+    const SettingsStore store(folder);
+    ASSERT_EQ(store.DamagedFile(), "");
+    const int frame = store.GetInt("frame");
+    ASSERT_GE(frame, lastFrame);
+    for (int key = 0; key < kFrameKeys; ++key)
+      ASSERT_EQ(store.GetString(std::to_string(key), FrameText(0)), FrameText(frame));
+    lastFrame = frame;
+  }
+  EXPECT_GT(lastFrame, 0);
+}
+
 TEST_F(SettingsStoreTest, AKillWhileACopyIsWrittenLeavesASoundSaveAndASoundCopy) {
-  constexpr int kKeys = 40;
-  const auto text = [](int frame) { return std::to_string(frame) + std::string(300, '.'); };
   const auto expectWhole = [&](const SettingsStore& store) {
     const int frame = store.GetInt("frame");
     EXPECT_GT(frame, 0);
-    for (int key = 0; key < kKeys; ++key)
-      ASSERT_EQ(store.GetString(std::to_string(key), text(0)), text(frame));
+    for (int key = 0; key < kFrameKeys; ++key)
+      ASSERT_EQ(store.GetString(std::to_string(key), FrameText(0)), FrameText(frame));
   };
   {
     SettingsStore store(folder);
     store.SetInt("frame", 1);
-    for (int key = 0; key < kKeys; ++key) store.SetString(std::to_string(key), text(1));
+    for (int key = 0; key < kFrameKeys; ++key) store.SetString(std::to_string(key), FrameText(1));
     store.Commit();
   }
   { const SettingsStore store(folder); }
   RandomSource random(2);
   int newestRestored = 0;
   for (int round = 0; round < 60; ++round) {
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) CopyForEver(folder, kKeys, text);
-    usleep(random.Range(0, 20'000));
-    kill(writer, SIGKILL);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    ASSERT_NO_FATAL_FAILURE(StrikeWriter(folder, true, random.Range(0, 20'000)));
 
     // No copy is ever left half written.
     for (const char* copy : {"/save.db.copy-1", "/save.db.copy-2"}) {

@@ -12,6 +12,7 @@
 #include "engine/audio/mixer_sound_output.h"
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
+#include "engine/core/late_library.h"
 #include "engine/net/web_fetcher.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -56,6 +57,7 @@ void Play(const ProgramSettings& settings) {
 
   // The game is built while the window and its graphics driver start, which takes about as long. Nothing
   // that it builds touches the window, and the window's own size is corrected at the first frame.
+  std::jthread libraries;
   std::optional<App> app;
   std::exception_ptr failure;
   {
@@ -83,6 +85,9 @@ void Play(const ProgramSettings& settings) {
       }
     });
     window.emplace("Torvane", windowSize);
+    // The libraries that the first frame does not need open while it is drawn: sooner, they would hold up
+    // the display and the graphics driver, which open libraries of their own.
+    libraries = LateLibrary::OpenAhead();
   }
   if (failure) std::rethrow_exception(failure);
   RunFrames(*app, *window, sound);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/audio/limiter.h"
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -22,6 +23,38 @@ constexpr int kVoices = 48;
 /// About fifteen seconds of decoded effects.
 constexpr size_t kMostClipBytes = 3 << 20;
 
+LateLibrary mixer("libSDL2_mixer-2.0.so.0");
+TORVANE_LATE_FUNCTION(mixer, Mix_OpenAudioDevice);
+TORVANE_LATE_FUNCTION(mixer, Mix_CloseAudio);
+TORVANE_LATE_FUNCTION(mixer, Mix_Quit);
+TORVANE_LATE_FUNCTION(mixer, Mix_AllocateChannels);
+TORVANE_LATE_FUNCTION(mixer, Mix_SetPostMix);
+TORVANE_LATE_FUNCTION(mixer, Mix_LoadWAV);
+TORVANE_LATE_FUNCTION(mixer, Mix_FreeChunk);
+TORVANE_LATE_FUNCTION(mixer, Mix_LoadMUS);
+TORVANE_LATE_FUNCTION(mixer, Mix_FreeMusic);
+TORVANE_LATE_FUNCTION(mixer, Mix_PlayChannel);
+TORVANE_LATE_FUNCTION(mixer, Mix_PlayMusic);
+TORVANE_LATE_FUNCTION(mixer, Mix_FadeOutChannel);
+TORVANE_LATE_FUNCTION(mixer, Mix_Playing);
+TORVANE_LATE_FUNCTION(mixer, Mix_GetChunk);
+TORVANE_LATE_FUNCTION(mixer, Mix_GroupAvailable);
+TORVANE_LATE_FUNCTION(mixer, Mix_GroupOldest);
+TORVANE_LATE_FUNCTION(mixer, Mix_Volume);
+TORVANE_LATE_FUNCTION(mixer, Mix_VolumeMusic);
+TORVANE_LATE_FUNCTION(mixer, Mix_Pause);
+TORVANE_LATE_FUNCTION(mixer, Mix_Resume);
+TORVANE_LATE_FUNCTION(mixer, Mix_PauseMusic);
+TORVANE_LATE_FUNCTION(mixer, Mix_ResumeMusic);
+
+void FreeChunk(Mix_Chunk* chunk) {
+  Mix_FreeChunk(chunk);
+}
+
+void FreeMusic(Mix_Music* music) {
+  Mix_FreeMusic(music);
+}
+
 std::span<float> AsSamples(Uint8* bytes, std::size_t length) {
   return {reinterpret_cast<float*>(bytes), length / sizeof(float)};
 }
@@ -33,7 +66,7 @@ int MixerVolume(float volume) {
 /// The mixer can only turn a clip down. So each is kept as loud as it can be, and `level` is the volume
 /// that gives back what the file holds: the way from there up to 1 is the room for amplifying.
 struct Clip {
-  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, FreeChunk};
   float level = 0;
   unsigned lastShot = 0;
 };
@@ -80,16 +113,21 @@ struct MixerSoundOutput::Device {
   unsigned shots = 0;
   std::map<std::string, Clip, std::less<>> clips;
   std::array<int, kVoices> voiceSources{};
-  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, FreeMusic};
   Limiter limiter;
 };
 
 MixerSoundOutput::MixerSoundOutput(std::string folder, Opening opening) : SoundOutput(std::move(folder)) {
+  mixer.Expect();
   if (opening == Opening::now) Open();
 }
 
 void MixerSoundOutput::Open() {
   if (std::exchange(tried, true)) return;
+  if (!mixer.Open()) {
+    LogWarning("playing without sound: {}", mixer.Failure());
+    return;
+  }
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // Float samples let the mix pass full scale unharmed on its way to the limiter.
   if (!started || Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {

@@ -6,12 +6,28 @@
 #include <iterator>
 
 #include "engine/core/error.h"
+#include "engine/core/late_library.h"
 
 namespace torvane {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
+
+LateLibrary curl("libcurl.so.4");
+TORVANE_LATE_FUNCTION(curl, curl_global_init);
+TORVANE_LATE_FUNCTION(curl, curl_global_cleanup);
+TORVANE_LATE_FUNCTION(curl, curl_multi_init);
+TORVANE_LATE_FUNCTION(curl, curl_multi_cleanup);
+TORVANE_LATE_FUNCTION(curl, curl_multi_add_handle);
+TORVANE_LATE_FUNCTION(curl, curl_multi_remove_handle);
+TORVANE_LATE_FUNCTION(curl, curl_multi_perform);
+TORVANE_LATE_FUNCTION(curl, curl_multi_info_read);
+TORVANE_LATE_FUNCTION(curl, curl_easy_init);
+TORVANE_LATE_FUNCTION(curl, curl_easy_cleanup);
+TORVANE_LATE_FUNCTION(curl, curl_easy_setopt);
+TORVANE_LATE_FUNCTION(curl, curl_easy_getinfo);
+TORVANE_LATE_FUNCTION(curl, curl_easy_strerror);
 
 }  // namespace
 
@@ -22,6 +38,7 @@ struct CurlFetcher::Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   ~Transfer() {
+    if (!easy) return;
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
   }
@@ -47,7 +64,8 @@ struct CurlFetcher::Transfer {
   }
 
   CURLM* multi;
-  CURL* easy = curl_easy_init();
+  /// None when the library could not start.
+  CURL* easy = multi ? curl_easy_init() : nullptr;
   std::size_t maxBytes;
   Callback done;
   WebReply reply;
@@ -57,20 +75,32 @@ struct CurlFetcher::Transfer {
 CurlFetcher::CurlFetcher(std::string serverAddress, FetchLimits limits)
     : server(std::move(serverAddress)), limits(limits) {
   while (server.ends_with('/')) server.pop_back();
-  if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = curl_multi_init();
-  if (!multi) throw Error("the network library cannot start");
+  curl.Expect();
 }
 
 CurlFetcher::~CurlFetcher() {
   transfers.clear();
-  curl_multi_cleanup(multi);
-  curl_global_cleanup();
+  if (multi) curl_multi_cleanup(multi);
+  if (started) curl_global_cleanup();
+}
+
+bool CurlFetcher::Start() {
+  if (!started && curl.Open()) started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (started && !multi) multi = curl_multi_init();
+  return multi;
 }
 
 void CurlFetcher::Get(const std::string& address, Callback done) {
-  auto& transfer =
-      *transfers.emplace_back(std::make_unique<Transfer>(multi, limits.maxBytes, std::move(done)));
+  auto& transfer = *transfers.emplace_back(
+      std::make_unique<Transfer>(Start() ? multi : nullptr, limits.maxBytes, std::move(done)));
   CURL* easy = transfer.easy;
+  if (!easy) {
+    const std::string& why = curl.Failure();
+    transfer.reply = {.error = why.empty() ? "the network library cannot start"
+                                           : fmt::format("the network library cannot start: {}", why)};
+    transfer.finished = true;
+    return;
+  }
   curl_easy_setopt(easy, CURLOPT_URL, (address.starts_with('/') ? server + address : address).c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -86,8 +116,8 @@ void CurlFetcher::Get(const std::string& address, Callback done) {
 void CurlFetcher::Poll() {
   if (transfers.empty()) return;
   int remaining = 0;
-  curl_multi_perform(multi, &remaining);
-  while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+  if (multi) curl_multi_perform(multi, &remaining);
+  while (const CURLMsg* message = multi ? curl_multi_info_read(multi, &remaining) : nullptr) {
     for (const auto& transfer : transfers) {
       if (message->msg == CURLMSG_DONE && transfer->easy == message->easy_handle) {
         transfer->Finish(message->data.result);

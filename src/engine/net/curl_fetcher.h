@@ -15,7 +15,8 @@ struct FetchLimits {
 };
 
 /// Fetches over http and https, and nothing else: replies may name further addresses, and those must not
-/// reach local files.
+/// reach local files. The network library starts with the first request; when it cannot, each request is
+/// answered with the reason.
 class CurlFetcher final : public WebFetcher {
  public:
   /// `server` is the content server's scheme and host.
@@ -29,8 +30,11 @@ class CurlFetcher final : public WebFetcher {
  private:
   struct Transfer;
 
+  bool Start();
+
   std::string server;
   FetchLimits limits;
+  bool started = false;
   void* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
 };

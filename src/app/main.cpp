@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -13,9 +14,12 @@
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
 #include "engine/core/late_library.h"
+#include "engine/layout/layout_library.h"
 #include "engine/net/web_fetcher.h"
+#include "engine/render/art_catalogue.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/view.h"
 #include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/draw_order.h"
@@ -44,8 +48,7 @@ void Play(const ProgramSettings& settings) {
   const std::string assetDir = FindAssetDir();
   const std::string dataDir = settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
   SettingsStore store(dataDir);
-  const Window::Display display;
-  const Vec2 windowSize = display.WindowSize(settings.windowPixels);
+  std::optional<Window::Display> display;
   std::optional<Window> window;
   MixerSoundOutput sound(assetDir + "/sounds", MixerSoundOutput::Opening::later);
   SystemClock clock;
@@ -55,13 +58,16 @@ void Play(const ProgramSettings& settings) {
   PlatformSide& platform =
       settings.platform == PlatformKind::desktop ? static_cast<PlatformSide&>(desktop) : absent;
 
-  // The game is built while the window and its graphics driver start, which takes about as long. Nothing
-  // that it builds touches the window, and the window's own size is corrected at the first frame.
+  // The game is built while the display connects and the window and its graphics driver start, which takes
+  // about as long. Nothing that it builds touches the window; what depends on the window's size waits for
+  // the display to tell it, and the window's own size is corrected at the first frame.
+  std::promise<Vec2> sizeFound;
+  const Vec2 askedSize = settings.windowPixels.x > 0 ? settings.windowPixels : kReferenceSize;
   std::jthread libraries;
   std::optional<App> app;
   std::exception_ptr failure;
   {
-    const std::jthread builder([&] {
+    const std::jthread builder([&, size = sizeFound.get_future()]() mutable {
       try {
         app.emplace(Services{.settings = store,
                              .clock = clock,
@@ -72,9 +78,13 @@ void Play(const ProgramSettings& settings) {
                              .assetDir = assetDir,
                              .dataDir = dataDir,
                              .deviceLocale = DeviceLocale(),
-                             .windowPixels = windowSize,
+                             .windowPixels = askedSize,
                              .layoutKey = settings.layoutKey,
                              .farmKey = settings.farmKey});
+        // Neither depends on the size.
+        LayoutLibrary::Current();
+        ArtCatalogue::Current();
+        View::Current().Resize(size.get());
         app->Launch("Scene");
         // The pictures that the title shows are unpacked meanwhile too.
         DrawList first;
@@ -84,6 +94,14 @@ void Play(const ProgramSettings& settings) {
         failure = std::current_exception();
       }
     });
+    Vec2 windowSize;
+    try {
+      windowSize = display.emplace().WindowSize(settings.windowPixels);
+    } catch (...) {
+      sizeFound.set_exception(std::current_exception());
+      throw;
+    }
+    sizeFound.set_value(windowSize);
     window.emplace("Torvane", windowSize);
     // The libraries that the first frame does not need open while it is drawn: sooner, they would hold up
     // the display and the graphics driver, which open libraries of their own.

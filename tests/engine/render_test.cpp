@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <numeric>
+#include <set>
 
 #include "engine/core/files.h"
 #include "engine/render/art_catalogue.h"
@@ -124,6 +126,24 @@ TEST_F(RenderTest, PicturesLoadedAheadAreDrawnFromWhatWasLoadedAndThenLetGo) {
   EXPECT_EQ(loads, 0);
   EXPECT_TRUE(button.g > button.r && button.g > button.b) << int(button.r) << ' ' << int(button.g);
   for (const Texture::Patch* patch : patches) EXPECT_FALSE(patch->loaded);
+}
+
+TEST_F(RenderTest, PicturesLoadedAheadAreUnpackedOnceThoughTheirTextureIsDrawnInTurns) {
+  // The backdrop has a texture of its own.
+  Screen(
+      R"(<Image sprite="button_green"/><Image size="60 60" sprite="bg_home"/><Image sprite="title_felt"/>)");
+  BuildDrawList(list);
+  ASSERT_EQ(list.Batches().size(), 3u);
+  std::atomic<int> loads = 0;
+  std::set<Texture*> textures;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (!textures.insert(batch.texture.get()).second) continue;
+    for (Texture::Patch& patch : batch.texture->patches)
+      patch.load = [&loads, load = patch.load] { return ++loads, load(); };
+  }
+  ASSERT_EQ(textures.size(), 2u);
+  LoadAhead(list);
+  EXPECT_EQ(loads, 3);
 }
 
 TEST_F(RenderTest, SlicedImagesKeepTheirCorners) {

@@ -5,7 +5,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
@@ -20,6 +23,8 @@ constexpr int kLeastMappedBytes = 1 << 20;
 /// Picks the level that is a little too large rather than the one that is a little too small.
 constexpr float kLevelBias = -0.55f;
 constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
+/// With the one that asks, unpack the pictures of the first frame.
+constexpr size_t kLoadingThreads = 4;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -119,16 +124,30 @@ class Mipmaps {
 }  // namespace
 
 void LoadAhead(const DrawList& list) {
+  std::vector<const Texture*> textures;
+  std::vector<Texture::Patch*> due;
   for (const DrawList::Batch& batch : list.Batches()) {
+    if (std::ranges::find(textures, batch.texture.get()) != textures.end()) continue;
+    textures.push_back(batch.texture.get());
     for (Texture::Patch& patch : batch.texture->patches) {
-      try {
-        if (!patch.loaded) patch.loaded = patch.load();
-      } catch (const std::exception&) {
-        // The Renderer tries again when it draws the patch, and reports what fails then.
-        patch.loaded.reset();
-      }
+      if (!patch.loaded) due.push_back(&patch);
     }
   }
+  // Each patch is unpacked apart, so a few threads share them.
+  std::atomic<size_t> next = 0;
+  const auto unpack = [&] {
+    for (size_t index; (index = next++) < due.size();) {
+      try {
+        due[index]->loaded = due[index]->load();
+      } catch (const std::exception&) {
+        // The Renderer tries again when it draws the patch, and reports what fails then.
+        due[index]->loaded.reset();
+      }
+    }
+  };
+  std::vector<std::jthread> helpers;
+  while (helpers.size() + 1 < std::min(kLoadingThreads, due.size())) helpers.emplace_back(unpack);
+  unpack();
 }
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)

@@ -56,9 +56,9 @@ class Renderer {
   double pixelsWritten = 0;
 };
 
-/// Makes ahead, on any thread, the pixels of the patches of the list's textures, so that the first frame can
-/// be unpacked while the window opens; a Renderer takes them when it first loads those patches. Nothing else
-/// may touch the textures meanwhile.
+/// Makes ahead, from any thread and on a few, the pixels of the patches of the list's textures, so that the
+/// first frame can be unpacked while the window opens; a Renderer takes them when it first loads those
+/// patches. Nothing else may touch the textures meanwhile.
 void LoadAhead(const DrawList& list);
 
 }  // namespace torvane

@@ -84,6 +84,15 @@ Bitmap Halved(const Bitmap& source) {
   return half;
 }
 
+/// The picture, then each of its halvings.
+std::vector<Bitmap> Levels(Bitmap bitmap) {
+  std::vector<Bitmap> levels;
+  levels.reserve(Texture::kSmallerLevels + 1);
+  levels.push_back(std::move(bitmap));
+  while (levels.size() <= Texture::kSmallerLevels) levels.push_back(Halved(levels.back()));
+  return levels;
+}
+
 /// SDL has no mipmaps of its own, and without them an icon drawn at a fifth of its baked size is jagged.
 /// So the storage of a texture with patches is made and filled through OpenGL itself.
 class Mipmaps {
@@ -108,9 +117,10 @@ class Mipmaps {
 
   void Load(Texture::Patch& patch) const {
     GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    Bitmap bitmap = patch.loaded ? std::move(*std::exchange(patch.loaded, std::nullopt)) : patch.load();
+    const std::vector<Bitmap> levels =
+        patch.loaded ? std::move(*std::exchange(patch.loaded, std::nullopt)) : Levels(patch.load());
     for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
-      if (level > 0) bitmap = Halved(bitmap);
+      const Bitmap& bitmap = levels[level];
       GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
           GL_TEXTURE_2D, level, patch.box.x >> level, patch.box.y >> level, bitmap.width, bitmap.height,
           GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -138,7 +148,7 @@ void LoadAhead(const DrawList& list) {
   const auto unpack = [&] {
     for (size_t index; (index = next++) < due.size();) {
       try {
-        due[index]->loaded = due[index]->load();
+        due[index]->loaded = Levels(due[index]->load());
       } catch (const std::exception&) {
         // The Renderer tries again when it draws the patch, and reports what fails then.
         due[index]->loaded.reset();

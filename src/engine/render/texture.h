@@ -81,8 +81,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   struct Patch {
     PixelBox box;
     std::function<Bitmap()> load;
-    /// What `load` gave ahead of time, until the Renderer takes it.
-    std::optional<Bitmap> loaded;
+    /// What `load` gave ahead of time, and its halvings, until the Renderer takes them.
+    std::optional<std::vector<Bitmap>> loaded;
   };
 
   /// `bottom` and `top` swap places, because y is up wherever quads are described.

@@ -14,14 +14,15 @@ std::vector<LateLibrary*>& Libraries() {
 
 }  // namespace
 
-LateLibrary::LateLibrary(std::string soname) : soname(std::move(soname)) {
+LateLibrary::LateLibrary(std::string soname, Opening opening)
+    : soname(std::move(soname)), due(opening == ahead) {
   Libraries().push_back(this);
 }
 
 std::jthread LateLibrary::OpenAhead() {
   return std::jthread([] {
     for (LateLibrary* library : Libraries()) {
-      if (library->expected) library->Open();
+      if (library->due) library->Open();
     }
   });
 }

@@ -11,12 +11,15 @@
 namespace torvane {
 
 /// A shared library that the program does not link, but opens when it first needs it. Each linked library is
-/// loaded and bound before `main`, and the network's and the mixer's, with all that they link, would add
-/// about a fifth to the time that a bare window takes to show.
+/// loaded and bound before `main`, and the network's, the mixer's and the picture decoders', with all that
+/// they link, would add about a fifth to the time that a bare window takes to show.
 class LateLibrary {
  public:
+  /// Whether OpenAhead opens it whatever happens, or only once it is expected.
+  enum Opening { expected, ahead };
+
   /// By the name that the loader finds it by, as in `libz.so.1`. Its objects live as long as the program.
-  explicit LateLibrary(std::string soname);
+  explicit LateLibrary(std::string soname, Opening opening = expected);
   LateLibrary(const LateLibrary&) = delete;
   LateLibrary& operator=(const LateLibrary&) = delete;
 
@@ -24,7 +27,7 @@ class LateLibrary {
   static std::jthread OpenAhead();
 
   /// Has the next OpenAhead open it.
-  void Expect() { expected = true; }
+  void Expect() { due = true; }
   /// Opens it if no thread has, or waits for the one that does. False when it could not be opened.
   bool Open();
   /// Why it could not be opened.
@@ -34,7 +37,7 @@ class LateLibrary {
 
  private:
   std::string soname;
-  std::atomic<bool> expected = false;
+  std::atomic<bool> due;
   std::once_flag opening;
   void* handle = nullptr;
   std::string failure;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/error.h"
+#include "engine/core/late_library.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/texture.h"
 
@@ -13,6 +14,13 @@ namespace torvane {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// No picture of the game's own is decoded or encoded through it, only downloaded ones and pictures saved.
+LateLibrary images("libSDL2_image-2.0.so.0", LateLibrary::ahead);
+TORVANE_LATE_FUNCTION(images, IMG_Load_RW);
+TORVANE_LATE_FUNCTION(images, IMG_SavePNG);
+TORVANE_LATE_FUNCTION(images, IMG_SavePNG_RW);
+TORVANE_LATE_FUNCTION(images, IMG_SaveJPG_RW);
 
 /// 0 beyond the end.
 std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -74,6 +82,7 @@ Bitmap Bitmap::Decode(std::string_view bytes, int maxSide) {
   if (!side) throw Error("not a PNG or JPEG picture");
   if (*side > static_cast<std::uint32_t>(maxSide))
     throw Error("the picture is larger than {} pixels", maxSide);
+  if (!images.Open()) throw Error("pictures cannot be decoded: {}", images.Failure());
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                   SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

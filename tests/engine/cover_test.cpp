@@ -32,7 +32,33 @@ Rect AreaOf(const Bitmap& bitmap) {
   return OpaqueArea(bitmap.width, bitmap.height, [&](int x, int y) { return bitmap.At(x, y).a == 255; });
 }
 
-TEST(CoverTest, AnOpaqueAreaIsTheLargestSolidRectangleThatFilteringAndSmallerLevelsKeepSolid) {
+class CoverTest : public EngineTest {
+ protected:
+  Node& Screen(std::string_view children) {
+    return Build(fmt::format(R"(<Canvas screen="true">{}</Canvas>)", children));
+  }
+
+  /// Interface units from the centre, y up, to the pixels of a 720 x 1280 window.
+  static Vec2 PixelAt(float x, float y) { return {360 + x, 640 - y}; }
+
+  Sprite SpriteOf(const Bitmap& bitmap) {
+    const std::string path = App::Current().GetServices().dataDir + "/picture.png";
+    bitmap.SavePng(path);
+    return Sprite::FromBytes(ReadFile(path));
+  }
+
+  /// A frame drawn whole, as after a new size, rather than over the frame before.
+  Bitmap Fresh() {
+    session.Resize({722, 1280});
+    session.Capture();
+    session.Resize({720, 1280});
+    return session.Capture();
+  }
+
+  DrawList list;
+};
+
+TEST_F(CoverTest, AnOpaqueAreaIsTheLargestSolidRectangleThatFilteringAndSmallerLevelsKeepSolid) {
   // Four pixels to a mark, so that the smaller levels have whole texels in it.
   const Bitmap whole = Drawn({"####", "####"}, 4);
   EXPECT_EQ(AreaOf(whole), (Rect{{0, 0}, {16, 8}})) << "the edge is repeated around a sprite";
@@ -52,6 +78,105 @@ TEST(CoverTest, AnOpaqueAreaIsTheLargestSolidRectangleThatFilteringAndSmallerLev
   EXPECT_FALSE(area.Overlaps({{12, 4}, {16, 8}}));
   EXPECT_TRUE(AreaOf(Drawn({"++++", "+#+."}, 4)).Empty()) << "too small to stay solid when filtered";
   EXPECT_TRUE(AreaOf(Drawn({"+.", ".+"}, 4)).Empty());
+}
+
+TEST_F(CoverTest, NothingShowsThroughAnOpaqueAreaAtAnySize) {
+  // An opaque heart in a clear frame, with a hole, its edges off the grid of the smaller levels: drawn
+  // large and small, at a few offsets from the pixels, over black and over white.
+  const Sprite sprite = SpriteOf(Drawn(
+      {
+          "..........",
+          ".########.",
+          ".#######..",
+          ".####.###.",
+          ".########.",
+          ".########.",
+          "...####...",
+          "..........",
+      },
+      7));
+  const Rect opaque = sprite.Data().opaqueArea;
+  ASSERT_FALSE(opaque.Empty());
+  EXPECT_FALSE(opaque.Overlaps({{35, 28}, {42, 35}})) << "the hole, counted from the bottom";
+  std::string pictures = R"(<Image name="large" at="0 300" size="500 400"/>)";
+  // Drawn from the largest level, the middle one and the smallest.
+  const float heights[] = {56, 25, 17, 13, 11, 9};
+  for (size_t row = 0; row < std::size(heights); ++row) {
+    for (const float offset : {0.0f, 0.3f, 0.55f, 0.8f}) {
+      pictures += fmt::format(R"(<Image at="{} {}" size="{} {}"/>)", -300 + offset * 400 + offset,
+                              -100 - 80.0f * row + offset, heights[row] * 1.25f, heights[row]);
+    }
+  }
+  Node& screen = Screen(R"(<Image name="backdrop" stretch="both" color="#000"/>)" + pictures);
+  for (Node* child : screen.Children()) {
+    if (child->Name() != "backdrop") child->Need<Image>().SetSprite(sprite);
+  }
+  BuildDrawList(list);
+  const std::vector<DrawList::Cover> covers(list.Covers().begin() + 1, list.Covers().end());
+  ASSERT_EQ(covers.size(), 1 + 4 * std::size(heights));
+  for (const DrawList::Cover& cover : covers) {
+    // Of the sprite's opaque area, mapped onto the screen and rounded inwards.
+    const Rect placed = list.Items()[cover.item].bounds;
+    const Vec2 scale = placed.Size() / sprite.Size();
+    const Rect expected{{placed.min.x + opaque.min.x * scale.x, placed.max.y - opaque.max.y * scale.y},
+                        {placed.min.x + opaque.max.x * scale.x, placed.max.y - opaque.min.y * scale.y}};
+    EXPECT_TRUE(cover.pixels.min.x >= expected.min.x && cover.pixels.min.y >= expected.min.y &&
+                cover.pixels.max.x <= expected.max.x && cover.pixels.max.y <= expected.max.y &&
+                cover.pixels.min.x < expected.min.x + 1 && cover.pixels.max.y > expected.max.y - 1)
+        << placed.min.x << ' ' << placed.min.y;
+  }
+  Image& backdrop = screen.FindBelow("backdrop")->Need<Image>();
+  const Bitmap overBlack = Fresh();
+  backdrop.SetColor(kWhite);
+  const Bitmap overWhite = Fresh();
+  int shown = 0, showingThrough = 0;
+  for (const DrawList::Cover& cover : covers) {
+    for (int y = static_cast<int>(cover.pixels.min.y); y < cover.pixels.max.y; ++y) {
+      for (int x = static_cast<int>(cover.pixels.min.x); x < cover.pixels.max.x; ++x) {
+        showingThrough += overBlack.At(x, y) != kRed || overWhite.At(x, y) != kRed;
+        ++shown;
+      }
+    }
+  }
+  EXPECT_EQ(showingThrough, 0) << "of " << shown;
+  EXPECT_GT(shown, 25000);
+}
+
+TEST_F(CoverTest, WhatLaterOpaqueArtHidesIsLeftOutOrCutAndTheFrameIsTheSame) {
+  Bitmap stripes(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x)
+      stripes.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90, 200};
+  }
+  // The panel at last hides all of "under", a part of the backdrop and of "striped", which are cut, and a
+  // part of the turned "tilted", which is clipped.
+  Node& screen = Screen(R"(<Image stretch="both" color="#336"/>
+                           <Image name="striped" at="-128 32" size="128 128"/>
+                           <Image name="under" at="40 -20" size="30 30" color="#F0F"/>
+                           <Image name="tilted" at="130 60" size="120 120" angle="20" color="#FF0"/>
+                           <Image name="panel" at="20 0" size="200 160" color="#0F0"/>)");
+  screen.FindBelow("striped")->Need<Image>().SetSprite(SpriteOf(stripes));
+  Node& panel = *screen.FindBelow("panel");
+  const Rect hidden{PixelAt(-80, 80), PixelAt(120, -80)};
+
+  panel.SetActive(false);
+  BuildDrawList(list);
+  const double withoutPanel = list.PixelsCovered(list.Screen());
+  const Bitmap beneath = Fresh();
+  panel.SetActive(true);
+  BuildDrawList(list);
+  // Under the panel only the panel is drawn.
+  EXPECT_NEAR(list.PixelsCovered(hidden), 200 * 160, 1);
+  EXPECT_LT(list.PixelsCovered(list.Screen()), withoutPanel - 16 * 112);
+  const Bitmap frame = Fresh();
+  int differ = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const bool underPanel = hidden.Contains({x + 0.5f, y + 0.5f});
+      differ += frame.At(x, y) != (underPanel ? kGreen : beneath.At(x, y));
+    }
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

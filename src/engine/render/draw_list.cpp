@@ -14,6 +14,18 @@ namespace {
 
 /// Bounds the search for an earlier batch to join.
 constexpr size_t kLookBack = 24;
+/// Of the covers, the largest this many cut what lies under them, which bounds the cost.
+constexpr size_t kMostCutting = 6;
+/// Pieces that a quad may be cut into; one that would take more is drawn whole.
+constexpr size_t kMostPieces = 16;
+/// How far a quad may be from a parallelogram, in pixels, and its texture coordinates, as fractions of its
+/// texture, for it to be cut: far less than rounding could show.
+constexpr float kPositionSlack = 1.0f / 1024;
+constexpr float kCoordinateSlack = 1.0f / (1 << 20);
+/// Turned quads that are clipped around a cover in a frame, each drawn in up to four calls instead of one,
+/// and the least area of it that the cover must hide for that.
+constexpr int kMostClipped = 8;
+constexpr float kLeastClippedArea = 64 * 64;
 
 Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
   return {{{space.Project(area.min), color, uv.min},
@@ -69,6 +81,93 @@ double AreaWithin(const Quad& quad, const Rect& clip) {
   return std::abs(twice) / 2;
 }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
+  return bounds;
+}
+
+/// Whether the two triangles of the quad draw one flat picture: its corners make a parallelogram, and so do
+/// its texture coordinates, and it has one colour. Any part of it is then drawn alike on its own.
+bool IsFlat(const Quad& quad) {
+  const auto [a, b, c, d] = quad;
+  const auto near = [](Vec2 one, Vec2 other, float slack) {
+    return std::abs(one.x - other.x) <= slack && std::abs(one.y - other.y) <= slack;
+  };
+  const Vec2 side = b.position - a.position, next = d.position - a.position;
+  return a.color == b.color && a.color == c.color && a.color == d.color &&
+         side.x * next.y - side.y * next.x != 0 &&
+         near(a.position + c.position, b.position + d.position, kPositionSlack) &&
+         near(a.coordinates + c.coordinates, b.coordinates + d.coordinates, kCoordinateSlack);
+}
+
+bool IsUpright(const Quad& quad) {
+  const auto [a, b, c, d] = quad;
+  return (a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+          d.position.x == a.position.x) ||
+         (a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
+          d.position.y == a.position.y);
+}
+
+/// What the renderer may write within a clip, whichever way it rounds it.
+Rect Reach(const Rect& clip) {
+  return {{std::floor(clip.min.x), std::floor(clip.min.y)}, {std::ceil(clip.max.x), std::ceil(clip.max.y)}};
+}
+
+/// The parts of `area` above, below and to either side of `hole`.
+std::vector<Rect> Around(const Rect& area, const Rect& hole) {
+  const float top = std::max(area.min.y, hole.min.y), bottom = std::min(area.max.y, hole.max.y);
+  std::vector<Rect> parts{{area.min, {area.max.x, std::min(area.max.y, hole.min.y)}},
+                          {{area.min.x, std::max(area.min.y, hole.max.y)}, area.max},
+                          {{area.min.x, top}, {std::min(area.max.x, hole.min.x), bottom}},
+                          {{std::max(area.min.x, hole.max.x), top}, {area.max.x, bottom}}};
+  std::erase_if(parts, [](const Rect& part) { return part.Empty(); });
+  return parts;
+}
+
+/// What of a flat quad lies outside `hole`: the parts above it, below it, and to either side of it, each a
+/// convex polygon laid out as quads that turn about its first corner.
+std::vector<Quad> CutAround(const Quad& quad, const Rect& hole) {
+  std::vector<Quad> pieces;
+  struct Bound {
+    int axis;
+    float at;
+    /// Keeps the side beyond `at`, else the side before it.
+    bool beyond;
+  };
+  const Bound above{1, hole.min.y, false}, below{1, hole.max.y, true}, top{1, hole.min.y, true},
+      bottom{1, hole.max.y, false};
+  const std::vector<Bound> regions[] = {
+      {above}, {below}, {top, bottom, {0, hole.min.x, false}}, {top, bottom, {0, hole.max.x, true}}};
+  std::vector<Vertex> shape, cut;
+  for (const std::vector<Bound>& region : regions) {
+    shape.assign(quad.begin(), quad.end());
+    for (const Bound& bound : region) {
+      const auto inside = [&](const Vertex& v) {
+        return bound.beyond ? v.position[bound.axis] >= bound.at : v.position[bound.axis] <= bound.at;
+      };
+      cut.clear();
+      for (size_t i = 0; i < shape.size(); ++i) {
+        const Vertex& from = shape[i];
+        const Vertex& to = shape[(i + 1) % shape.size()];
+        if (inside(from)) cut.push_back(from);
+        if (inside(from) == inside(to)) continue;
+        const float share =
+            (bound.at - from.position[bound.axis]) / (to.position[bound.axis] - from.position[bound.axis]);
+        Vertex between{Lerp(from.position, to.position, share), from.color,
+                       Lerp(from.coordinates, to.coordinates, share)};
+        // On the bound itself, as the shapes on either side of it have it.
+        between.position[bound.axis] = bound.at;
+        cut.push_back(between);
+      }
+      std::swap(shape, cut);
+    }
+    for (size_t i = 1; i + 1 < shape.size(); i += 2)
+      pieces.push_back({shape[0], shape[i], shape[i + 1], shape[std::min(i + 2, shape.size() - 1)]});
+  }
+  return pieces;
+}
+
 /// Either may be empty.
 Rect Joined(const Rect& a, const Rect& b) {
   return a.Empty() ? b : b.Empty() ? a : a.Union(b);
@@ -119,6 +218,7 @@ void DrawList::Begin(const View& view) {
   for (size_t i = 0; i < batchCount; ++i) {
     batches[i].texture.reset();
     batches[i].quads.clear();
+    batches[i].owners.clear();
   }
   batchCount = 0;
   const float scale = view.PixelsPerWorld();
@@ -128,6 +228,7 @@ void DrawList::Begin(const View& view) {
   density = scale / kUnitsPerWorld;
   opacity = 1;
   items.clear();
+  covers.clear();
   BeginItem(nullptr, false);
 }
 
@@ -182,10 +283,100 @@ void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degre
       MakeQuad(turned, InkWithin(sprite, {size * -0.5f, size * 0.5f}), place.coordinates, color));
 }
 
+void DrawList::AddCover(const Rect& area, Pixel color) {
+  if (color.a != 255 || space.x.y != 0 || space.y.x != 0 || area.Empty()) return;
+  const Rect bounds = space.Bounds(area).Intersection(clip);
+  // A pixel whose centre lies within is drawn from within the opaque area, which allows for filtering.
+  const Rect pixels{{std::ceil(bounds.min.x - kPositionSlack), std::ceil(bounds.min.y - kPositionSlack)},
+                    {std::floor(bounds.max.x + kPositionSlack), std::floor(bounds.max.y + kPositionSlack)}};
+  // Written so that a corner that is not a number gives none.
+  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y)
+    covers.push_back({items.size() - 1, pixels});
+}
+
+void DrawList::LeaveOutHidden() {
+  std::vector<Cover> cutting(covers);
+  const auto larger = [](const Cover& a, const Cover& b) { return AreaOf(a.pixels) > AreaOf(b.pixels); };
+  const size_t count = std::min(kMostCutting, cutting.size());
+  std::partial_sort(cutting.begin(), cutting.begin() + static_cast<std::ptrdiff_t>(count), cutting.end(),
+                    larger);
+  cutting.resize(count);
+  if (cutting.empty()) return;
+
+  // A quad, or a piece of one, and the clip that it is drawn with.
+  struct Piece {
+    Quad quad;
+    Rect clip;
+  };
+  std::vector<Piece> pieces, next, shown;
+  std::vector<std::uint32_t> owners;
+  // Once a piece has a clip of its own, the batches are laid out anew, in the same order.
+  std::vector<Batch> laidOut;
+  bool layingOut = false;
+  int clipsLeft = kMostClipped;
+  for (size_t index = 0; index < batchCount; ++index) {
+    Batch& batch = batches[index];
+    shown.clear();
+    owners.clear();
+    for (size_t i = 0; i < batch.quads.size(); ++i) {
+      const std::uint32_t owner = batch.owners[i];
+      pieces.assign(1, {batch.quads[i], batch.clip});
+      for (const Cover& cover : cutting) {
+        if (cover.item <= owner) continue;
+        next.clear();
+        for (const Piece& piece : pieces) {
+          const Rect drawn = BoundsOf(piece.quad).Intersection(Reach(piece.clip));
+          if (!drawn.Overlaps(cover.pixels)) {
+            next.push_back(piece);
+          } else if (cover.pixels.Contains(drawn.min) && cover.pixels.Contains(drawn.max)) {
+            continue;
+          } else if (next.size() + 4 > kMostPieces) {
+            next.push_back(piece);
+          } else if (IsFlat(piece.quad) && IsUpright(piece.quad)) {
+            for (const Quad& part : CutAround(piece.quad, cover.pixels)) next.push_back({part, piece.clip});
+          } else if (clipsLeft > 0 && AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedArea) {
+            // Cut, a turned quad would not keep its edges to the last bit; clipped, it does.
+            --clipsLeft;
+            for (const Rect& part : Around(piece.clip, cover.pixels)) next.push_back({piece.quad, part});
+          } else {
+            next.push_back(piece);
+          }
+        }
+        std::swap(pieces, next);
+      }
+      shown.insert(shown.end(), pieces.begin(), pieces.end());
+      owners.insert(owners.end(), pieces.size(), owner);
+    }
+    const bool ownClips =
+        std::ranges::any_of(shown, [&](const Piece& piece) { return piece.clip != batch.clip; });
+    if (ownClips && !layingOut) {
+      layingOut = true;
+      for (size_t earlier = 0; earlier < index; ++earlier) laidOut.push_back(std::move(batches[earlier]));
+    }
+    if (!layingOut) {
+      batch.quads.clear();
+      for (const Piece& piece : shown) batch.quads.push_back(piece.quad);
+      std::swap(batch.owners, owners);
+      continue;
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (i == 0 || shown[i].clip != shown[i - 1].clip) {
+        Batch& run = laidOut.emplace_back();
+        run.texture = batch.texture;
+        run.clip = shown[i].clip;
+        run.touched = batch.touched;
+      }
+      laidOut.back().quads.push_back(shown[i].quad);
+      laidOut.back().owners.push_back(owners[i]);
+    }
+  }
+  if (!layingOut) return;
+  batches = std::move(laidOut);
+  batchCount = batches.size();
+}
+
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
-  bounds = bounds.Intersection(clip);
+  const Rect bounds = BoundsOf(quad).Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
   if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
 
@@ -204,6 +395,7 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
+  batch.owners.push_back(static_cast<std::uint32_t>(items.size() - 1));
 }
 
 double DrawList::PixelsCovered(const Rect& area) const {

@@ -179,5 +179,48 @@ TEST_F(CoverTest, WhatLaterOpaqueArtHidesIsLeftOutOrCutAndTheFrameIsTheSame) {
   EXPECT_EQ(differ, 0);
 }
 
+TEST_F(CoverTest, AChangeUnderOpaqueArtThatStaysRedrawsOnlyWhatShows) {
+  // The sun turns behind the land, which spans the window.
+  Node& screen = Screen(R"(<Image stretch="both" color="#00F"/>
+                           <Image name="sun" at="0 100" size="500 500" color="#FF0"/>
+                           <Image name="land" at="0 -240" size="720 600" color="#0F0"/>
+                           <Image name="flower" at="0 -300" size="40 40" color="#F00"/>)");
+  Node& land = *screen.FindBelow("land");
+  tween::Turn(*screen.FindBelow("sun"), {0, 0, 360}, 4).Eased(Ease::Linear).Loops(kForever);
+  DrawList before, after;
+  BuildDrawList(before);
+  session.Wait(0.1f);
+  BuildDrawList(after);
+  ListChanges changes = Compare(before, after);
+  EXPECT_TRUE(changes.ambient && !changes.steady);
+  ASSERT_EQ(changes.areas.size(), 1u);
+  EXPECT_TRUE(changes.areas[0].Contains(PixelAt(0, 300)));
+  // The land's top is at 60: what lies below it is the land's, in both frames.
+  EXPECT_LE(changes.areas[0].max.y, PixelAt(0, 60).y);
+  EXPECT_GT(changes.areas[0].max.y, PixelAt(0, 61).y);
+
+  // A land that moves, or a flower that changes under no cover, are drawn again where they are.
+  BuildDrawList(before);
+  land.SetLocalPosition({0, -250, 0});
+  screen.FindBelow("flower")->Need<Image>().SetColor(kWhite);
+  session.Wait(0.1f);
+  BuildDrawList(after);
+  changes = Compare(before, after);
+  EXPECT_TRUE(changes.steady);
+  EXPECT_TRUE(std::ranges::any_of(changes.areas, [](const Rect& area) {
+    return area.Contains(PixelAt(0, 300)) && area.Contains(PixelAt(0, 55)) && area.Contains(PixelAt(0, -500));
+  }));
+
+  // Drawn over the frame before, time after time, the picture is the one drawn whole.
+  session.Capture();
+  for (int step = 0; step < 6; ++step) {
+    session.Wait(0.1f);
+    if (step % 3 == 2) land.SetLocalPosition({0, -240.0f - step, 0});
+    session.Capture();
+  }
+  const Bitmap kept = session.Capture();
+  EXPECT_TRUE(kept.pixels == Fresh().pixels);
+}
+
 }  // namespace
 }  // namespace torvane

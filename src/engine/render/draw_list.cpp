@@ -212,6 +212,35 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   if (covered > kScreenShare * AreaOf(screen)) areas = {screen};
 }
 
+/// The parts of an item's area that may show: less each band of it that a later item hides in both lists,
+/// being the same in both.
+std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Item> before,
+                            const DrawList& after) {
+  std::vector<Rect> parts{area};
+  for (const DrawList::Cover& cover : after.Covers()) {
+    if (cover.item <= item || !(before[cover.item] == after.Items()[cover.item])) continue;
+    const Rect& hole = cover.pixels;
+    for (size_t i = parts.size(); i-- > 0;) {
+      const Rect part = parts[i];
+      if (!part.Overlaps(hole)) continue;
+      for (int axis = 0; axis < 2; ++axis) {
+        // The hole crosses the part along the other axis, and leaves what lies before and beyond it.
+        const int across = 1 - axis;
+        if (hole.min[across] > part.min[across] || hole.max[across] < part.max[across]) continue;
+        Rect first = part, beyond = part;
+        first.max[axis] = hole.min[axis];
+        beyond.min[axis] = hole.max[axis];
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const Rect& kept : {first, beyond}) {
+          if (!kept.Empty()) parts.push_back(kept);
+        }
+        break;
+      }
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& view) {
@@ -426,29 +455,36 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
     std::vector<std::pair<size_t, Rect>> decorations;
     for (size_t i = 0; i < now.size(); ++i) {
       if (before[i] == now[i]) continue;
-      const Rect bounds = Joined(before[i].bounds, now[i].bounds);
       const bool ambient = before[i].ambient && now[i].ambient;
-      changed(bounds, ambient);
-      if (bounds.Empty()) continue;
-      if (ambient) {
-        decorations.emplace_back(i, bounds);
-      } else {
-        changes.steadyAreas.push_back(bounds);
+      for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
+        changed(bounds, ambient);
+        if (bounds.Empty()) continue;
+        if (ambient) {
+          decorations.emplace_back(i, bounds);
+        } else {
+          changes.steadyAreas.push_back(bounds);
+        }
       }
     }
     // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
     for (bool took = !changes.steadyAreas.empty(); took;) {
       MergeAreas(changes.steadyAreas, after.Screen());
       took = false;
+      // All the parts of a decoration are drawn with it, or none.
+      std::vector<size_t> touched;
+      for (const auto& [item, bounds] : decorations) {
+        if (std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
+          touched.push_back(item);
+      }
       std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
-        const bool touched = std::ranges::any_of(
-            changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(decoration.second); });
-        if (touched) changes.steadyAreas.push_back(decoration.second);
-        took = took || touched;
-        return touched;
+        if (std::ranges::find(touched, decoration.first) == touched.end()) return false;
+        changes.steadyAreas.push_back(decoration.second);
+        return took = true;
       });
     }
-    for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
+    for (const auto& [item, bounds] : decorations) {
+      if (changes.deferred.empty() || changes.deferred.back() != item) changes.deferred.push_back(item);
+    }
   } else {
     // Graphics that came or went change only their own pixels, as long as the others keep their order.
     std::unordered_map<const void*, size_t> places;

@@ -6,6 +6,7 @@
 #include "engine/render/opaque_area.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "support/game_test.h"
 
@@ -107,14 +108,24 @@ TEST_F(CoverTest, NothingShowsThroughAnOpaqueAreaAtAnySize) {
                               -100 - 80.0f * row + offset, heights[row] * 1.25f, heights[row]);
     }
   }
+  // Sliced, with corners that keep their size, stretched long and tall: one opaque in a corner alone.
+  pictures +=
+      R"(<Image name="sliced" at="0 570" size="600 100"/><Image name="sliced" at="300 -300" size="60 300"/>)";
+  auto slicedData = std::make_shared<SpriteData>(
+      SpriteOf(Drawn({"###+++++++", "###+++++++", "###+++++++", "###+++++++", "++++++++++"}, 7)).Data());
+  slicedData->slice = {14, 21, 14, 21};
+  slicedData->place = {};
+  const Sprite sliced(slicedData);
   Node& screen = Screen(R"(<Image name="backdrop" stretch="both" color="#000"/>)" + pictures);
   for (Node* child : screen.Children()) {
-    if (child->Name() != "backdrop") child->Need<Image>().SetSprite(sprite);
+    if (child->Name() != "backdrop")
+      child->Need<Image>().SetSprite(child->Name() == "sliced" ? sliced : sprite);
   }
   BuildDrawList(list);
   const std::vector<DrawList::Cover> covers(list.Covers().begin() + 1, list.Covers().end());
-  ASSERT_EQ(covers.size(), 1 + 4 * std::size(heights));
+  ASSERT_EQ(covers.size(), 3 + 4 * std::size(heights));
   for (const DrawList::Cover& cover : covers) {
+    if (static_cast<const Graphic*>(list.Items()[cover.item].key)->GetNode().Name() == "sliced") continue;
     // Of the sprite's opaque area, mapped onto the screen and rounded inwards.
     const Rect placed = list.Items()[cover.item].bounds;
     const Vec2 scale = placed.Size() / sprite.Size();

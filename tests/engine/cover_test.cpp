@@ -164,7 +164,7 @@ TEST_F(CoverTest, WhatLaterOpaqueArtHidesIsLeftOutOrCutAndTheFrameIsTheSame) {
   Node& screen = Screen(R"(<Image stretch="both" color="#336"/>
                            <Image name="striped" at="-128 32" size="128 128"/>
                            <Image name="under" at="40 -20" size="30 30" color="#F0F"/>
-                           <Image name="tilted" at="130 60" size="120 120" angle="20" color="#FF0"/>
+                           <Image name="tilted" at="150 40" size="260 260" angle="20" color="#FF0"/>
                            <Image name="panel" at="20 0" size="200 160" color="#0F0"/>)");
   screen.FindBelow("striped")->Need<Image>().SetSprite(SpriteOf(stripes));
   Node& panel = *screen.FindBelow("panel");

@@ -23,9 +23,9 @@ constexpr size_t kMostPieces = 16;
 constexpr float kPositionSlack = 1.0f / 1024;
 constexpr float kCoordinateSlack = 1.0f / (1 << 20);
 /// Turned quads that are clipped around a cover in a frame, each drawn in up to four calls instead of one,
-/// and the least area of it that the cover must hide for that.
-constexpr int kMostClipped = 8;
-constexpr float kLeastClippedArea = 64 * 64;
+/// and the least share of the screen that the cover must hide of it for that: large ones, as the sun's rays.
+constexpr int kMostClipped = 2;
+constexpr float kLeastClippedShare = 0.015f;
 
 Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
   return {{{space.Project(area.min), color, uv.min},
@@ -363,7 +363,8 @@ void DrawList::LeaveOutHidden() {
             next.push_back(piece);
           } else if (IsFlat(piece.quad) && IsUpright(piece.quad)) {
             for (const Quad& part : CutAround(piece.quad, cover.pixels)) next.push_back({part, piece.clip});
-          } else if (clipsLeft > 0 && AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedArea) {
+          } else if (clipsLeft > 0 &&
+                     AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedShare * AreaOf(screen)) {
             // Cut, a turned quad would not keep its edges to the last bit; clipped, it does.
             --clipsLeft;
             for (const Rect& part : Around(piece.clip, cover.pixels)) next.push_back({piece.quad, part});

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/render/opaque_area.h"
 #include "piece.h"
 
 namespace torvane {
@@ -97,10 +98,14 @@ std::string IndexLine(const Cut& cut, size_t offset, size_t length) {
   const Vec2 end = corner + Vec2(cut.width, cut.height) * pixel;
   const Vec2 pivot = piece.pivot.value_or(piece.frame * 0.5f);
   const auto slice = piece.slice.value_or(std::array<float, 4>{});
-  return fmt::format("sprite {}  {} {} {} {}  {} {}  {} {} {} {}  {} {}  {} {} {} {}  {}\n", piece.name,
-                     offset, length, cut.width, cut.height, piece.frame.x, piece.frame.y, corner.x,
-                     piece.frame.y - end.y, end.x, piece.frame.y - corner.y, pivot.x, piece.frame.y - pivot.y,
-                     slice[0], slice[1], slice[2], slice[3], IsOpaque(piece));
+  Rect solid = OpaqueArea(cut.width, cut.height,
+                          [&](int x, int y) { return Row(piece, cut.top + y)[cut.left + x] >> 24 == 0xFF; });
+  if (!solid.Empty()) solid = {corner + solid.min * pixel, corner + solid.max * pixel};
+  return fmt::format("sprite {}  {} {} {} {}  {} {}  {} {} {} {}  {} {}  {} {} {} {}  {}  {} {} {} {}\n",
+                     piece.name, offset, length, cut.width, cut.height, piece.frame.x, piece.frame.y,
+                     corner.x, piece.frame.y - end.y, end.x, piece.frame.y - corner.y, pivot.x,
+                     piece.frame.y - pivot.y, slice[0], slice[1], slice[2], slice[3], IsOpaque(piece),
+                     solid.min.x, piece.frame.y - solid.max.y, solid.max.x, piece.frame.y - solid.min.y);
 }
 
 }  // namespace

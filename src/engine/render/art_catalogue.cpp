@@ -31,7 +31,7 @@ Bitmap Unpack(const std::string& path, int offset, int length, glm::ivec2 size) 
 }
 
 /// sprite NAME, then its offset and length in the file of pixels, its pixel size, size, ink, pivot, slice,
-/// and whether it is opaque.
+/// whether it is opaque, and the area of its frame that is drawn opaque.
 Sprite ReadSprite(const Line& line, const std::string& pixelFile) {
   const auto whole = [&](int i) { return Parsed<int>(line[i]); };
   const auto real = [&](int i) { return Parsed<float>(line[i]); };
@@ -44,6 +44,7 @@ Sprite ReadSprite(const Line& line, const std::string& pixelFile) {
                  .pivot = point(12),
                  .slice = {real(14), real(15), real(16), real(17)},
                  .opaque = Parsed<bool>(line[18]),
+                 .opaqueArea = {point(19), point(21)},
                  .pixels = pixels,
                  .load = std::bind(Unpack, pixelFile, whole(2), whole(3), pixels)}));
 }
@@ -71,7 +72,7 @@ void ArtCatalogue::ReadIndex(const std::string& path) {
     ++number;
     const Line line = Words(row);
     try {
-      if (line.size() == 19 && line[0] == "sprite") {
+      if (line.size() == 23 && line[0] == "sprite") {
         if (sprites.emplace(line[1], ReadSprite(line, pixelFile)).second) continue;
         clashes.emplace_back(line[1]);
         LogWarning("{}:{}: another folder of art has a sprite named {}", path, number, line[1]);

@@ -14,6 +14,18 @@ namespace {
 
 /// Bounds the search for an earlier batch to join.
 constexpr size_t kLookBack = 24;
+/// Of the covers, the largest this many cut what lies under them, which bounds the cost.
+constexpr size_t kMostCutting = 6;
+/// Pieces that a quad may be cut into; one that would take more is drawn whole.
+constexpr size_t kMostPieces = 16;
+/// How far a quad may be from a parallelogram, in pixels, and its texture coordinates, as fractions of its
+/// texture, for it to be cut: far less than rounding could show.
+constexpr float kPositionSlack = 1.0f / 1024;
+constexpr float kCoordinateSlack = 1.0f / (1 << 20);
+/// Turned quads that are clipped around a cover in a frame, each drawn in up to four calls instead of one,
+/// and the least share of the screen that the cover must hide of it for that: large ones, as the sun's rays.
+constexpr int kMostClipped = 2;
+constexpr float kLeastClippedShare = 0.015f;
 
 Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
   return {{{space.Project(area.min), color, uv.min},
@@ -69,6 +81,93 @@ double AreaWithin(const Quad& quad, const Rect& clip) {
   return std::abs(twice) / 2;
 }
 
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
+  return bounds;
+}
+
+/// Whether the two triangles of the quad draw one flat picture: its corners make a parallelogram, and so do
+/// its texture coordinates, and it has one colour. Any part of it is then drawn alike on its own.
+bool IsFlat(const Quad& quad) {
+  const auto [a, b, c, d] = quad;
+  const auto near = [](Vec2 one, Vec2 other, float slack) {
+    return std::abs(one.x - other.x) <= slack && std::abs(one.y - other.y) <= slack;
+  };
+  const Vec2 side = b.position - a.position, next = d.position - a.position;
+  return a.color == b.color && a.color == c.color && a.color == d.color &&
+         side.x * next.y - side.y * next.x != 0 &&
+         near(a.position + c.position, b.position + d.position, kPositionSlack) &&
+         near(a.coordinates + c.coordinates, b.coordinates + d.coordinates, kCoordinateSlack);
+}
+
+bool IsUpright(const Quad& quad) {
+  const auto [a, b, c, d] = quad;
+  return (a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+          d.position.x == a.position.x) ||
+         (a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
+          d.position.y == a.position.y);
+}
+
+/// What the renderer may write within a clip, whichever way it rounds it.
+Rect Reach(const Rect& clip) {
+  return {{std::floor(clip.min.x), std::floor(clip.min.y)}, {std::ceil(clip.max.x), std::ceil(clip.max.y)}};
+}
+
+/// The parts of `area` above, below and to either side of `hole`.
+std::vector<Rect> Around(const Rect& area, const Rect& hole) {
+  const float top = std::max(area.min.y, hole.min.y), bottom = std::min(area.max.y, hole.max.y);
+  std::vector<Rect> parts{{area.min, {area.max.x, std::min(area.max.y, hole.min.y)}},
+                          {{area.min.x, std::max(area.min.y, hole.max.y)}, area.max},
+                          {{area.min.x, top}, {std::min(area.max.x, hole.min.x), bottom}},
+                          {{std::max(area.min.x, hole.max.x), top}, {area.max.x, bottom}}};
+  std::erase_if(parts, [](const Rect& part) { return part.Empty(); });
+  return parts;
+}
+
+/// What of a flat quad lies outside `hole`: the parts above it, below it, and to either side of it, each a
+/// convex polygon laid out as quads that turn about its first corner.
+std::vector<Quad> CutAround(const Quad& quad, const Rect& hole) {
+  std::vector<Quad> pieces;
+  struct Bound {
+    int axis;
+    float at;
+    /// Keeps the side beyond `at`, else the side before it.
+    bool beyond;
+  };
+  const Bound above{1, hole.min.y, false}, below{1, hole.max.y, true}, top{1, hole.min.y, true},
+      bottom{1, hole.max.y, false};
+  const std::vector<Bound> regions[] = {
+      {above}, {below}, {top, bottom, {0, hole.min.x, false}}, {top, bottom, {0, hole.max.x, true}}};
+  std::vector<Vertex> shape, cut;
+  for (const std::vector<Bound>& region : regions) {
+    shape.assign(quad.begin(), quad.end());
+    for (const Bound& bound : region) {
+      const auto inside = [&](const Vertex& v) {
+        return bound.beyond ? v.position[bound.axis] >= bound.at : v.position[bound.axis] <= bound.at;
+      };
+      cut.clear();
+      for (size_t i = 0; i < shape.size(); ++i) {
+        const Vertex& from = shape[i];
+        const Vertex& to = shape[(i + 1) % shape.size()];
+        if (inside(from)) cut.push_back(from);
+        if (inside(from) == inside(to)) continue;
+        const float share =
+            (bound.at - from.position[bound.axis]) / (to.position[bound.axis] - from.position[bound.axis]);
+        Vertex between{Lerp(from.position, to.position, share), from.color,
+                       Lerp(from.coordinates, to.coordinates, share)};
+        // On the bound itself, as the shapes on either side of it have it.
+        between.position[bound.axis] = bound.at;
+        cut.push_back(between);
+      }
+      std::swap(shape, cut);
+    }
+    for (size_t i = 1; i + 1 < shape.size(); i += 2)
+      pieces.push_back({shape[0], shape[i], shape[i + 1], shape[std::min(i + 2, shape.size() - 1)]});
+  }
+  return pieces;
+}
+
 /// Either may be empty.
 Rect Joined(const Rect& a, const Rect& b) {
   return a.Empty() ? b : b.Empty() ? a : a.Union(b);
@@ -113,12 +212,42 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   if (covered > kScreenShare * AreaOf(screen)) areas = {screen};
 }
 
+/// The parts of an item's area that may show: less each band of it that a later item hides in both lists,
+/// being the same in both.
+std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Item> before,
+                            const DrawList& after) {
+  std::vector<Rect> parts{area};
+  for (const DrawList::Cover& cover : after.Covers()) {
+    if (cover.item <= item || !(before[cover.item] == after.Items()[cover.item])) continue;
+    const Rect& hole = cover.pixels;
+    for (size_t i = parts.size(); i-- > 0;) {
+      const Rect part = parts[i];
+      if (!part.Overlaps(hole)) continue;
+      for (int axis = 0; axis < 2; ++axis) {
+        // The hole crosses the part along the other axis, and leaves what lies before and beyond it.
+        const int across = 1 - axis;
+        if (hole.min[across] > part.min[across] || hole.max[across] < part.max[across]) continue;
+        Rect first = part, beyond = part;
+        first.max[axis] = hole.min[axis];
+        beyond.min[axis] = hole.max[axis];
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const Rect& kept : {first, beyond}) {
+          if (!kept.Empty()) parts.push_back(kept);
+        }
+        break;
+      }
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 void DrawList::Begin(const View& view) {
   for (size_t i = 0; i < batchCount; ++i) {
     batches[i].texture.reset();
     batches[i].quads.clear();
+    batches[i].owners.clear();
   }
   batchCount = 0;
   const float scale = view.PixelsPerWorld();
@@ -128,6 +257,7 @@ void DrawList::Begin(const View& view) {
   density = scale / kUnitsPerWorld;
   opacity = 1;
   items.clear();
+  covers.clear();
   BeginItem(nullptr, false);
 }
 
@@ -182,10 +312,101 @@ void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degre
       MakeQuad(turned, InkWithin(sprite, {size * -0.5f, size * 0.5f}), place.coordinates, color));
 }
 
+void DrawList::AddCover(const Rect& area, Pixel color) {
+  if (color.a != 255 || space.x.y != 0 || space.y.x != 0 || area.Empty()) return;
+  const Rect bounds = space.Bounds(area).Intersection(clip);
+  // A pixel whose centre lies within is drawn from within the opaque area, which allows for filtering.
+  const Rect pixels{{std::ceil(bounds.min.x - kPositionSlack), std::ceil(bounds.min.y - kPositionSlack)},
+                    {std::floor(bounds.max.x + kPositionSlack), std::floor(bounds.max.y + kPositionSlack)}};
+  // Written so that a corner that is not a number gives none.
+  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y)
+    covers.push_back({items.size() - 1, pixels});
+}
+
+void DrawList::LeaveOutHidden() {
+  std::vector<Cover> cutting(covers);
+  const auto larger = [](const Cover& a, const Cover& b) { return AreaOf(a.pixels) > AreaOf(b.pixels); };
+  const size_t count = std::min(kMostCutting, cutting.size());
+  std::partial_sort(cutting.begin(), cutting.begin() + static_cast<std::ptrdiff_t>(count), cutting.end(),
+                    larger);
+  cutting.resize(count);
+  if (cutting.empty()) return;
+
+  // A quad, or a piece of one, and the clip that it is drawn with.
+  struct Piece {
+    Quad quad;
+    Rect clip;
+  };
+  std::vector<Piece> pieces, next, shown;
+  std::vector<std::uint32_t> owners;
+  // Once a piece has a clip of its own, the batches are laid out anew, in the same order.
+  std::vector<Batch> laidOut;
+  bool layingOut = false;
+  int clipsLeft = kMostClipped;
+  for (size_t index = 0; index < batchCount; ++index) {
+    Batch& batch = batches[index];
+    shown.clear();
+    owners.clear();
+    for (size_t i = 0; i < batch.quads.size(); ++i) {
+      const std::uint32_t owner = batch.owners[i];
+      pieces.assign(1, {batch.quads[i], batch.clip});
+      for (const Cover& cover : cutting) {
+        if (cover.item <= owner) continue;
+        next.clear();
+        for (const Piece& piece : pieces) {
+          const Rect drawn = BoundsOf(piece.quad).Intersection(Reach(piece.clip));
+          if (!drawn.Overlaps(cover.pixels)) {
+            next.push_back(piece);
+          } else if (cover.pixels.Contains(drawn.min) && cover.pixels.Contains(drawn.max)) {
+            continue;
+          } else if (next.size() + 4 > kMostPieces) {
+            next.push_back(piece);
+          } else if (IsFlat(piece.quad) && IsUpright(piece.quad)) {
+            for (const Quad& part : CutAround(piece.quad, cover.pixels)) next.push_back({part, piece.clip});
+          } else if (clipsLeft > 0 &&
+                     AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedShare * AreaOf(screen)) {
+            // Cut, a turned quad would not keep its edges to the last bit; clipped, it does.
+            --clipsLeft;
+            for (const Rect& part : Around(piece.clip, cover.pixels)) next.push_back({piece.quad, part});
+          } else {
+            next.push_back(piece);
+          }
+        }
+        std::swap(pieces, next);
+      }
+      shown.insert(shown.end(), pieces.begin(), pieces.end());
+      owners.insert(owners.end(), pieces.size(), owner);
+    }
+    const bool ownClips =
+        std::ranges::any_of(shown, [&](const Piece& piece) { return piece.clip != batch.clip; });
+    if (ownClips && !layingOut) {
+      layingOut = true;
+      for (size_t earlier = 0; earlier < index; ++earlier) laidOut.push_back(std::move(batches[earlier]));
+    }
+    if (!layingOut) {
+      batch.quads.clear();
+      for (const Piece& piece : shown) batch.quads.push_back(piece.quad);
+      std::swap(batch.owners, owners);
+      continue;
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (i == 0 || shown[i].clip != shown[i - 1].clip) {
+        Batch& run = laidOut.emplace_back();
+        run.texture = batch.texture;
+        run.clip = shown[i].clip;
+        run.touched = batch.touched;
+      }
+      laidOut.back().quads.push_back(shown[i].quad);
+      laidOut.back().owners.push_back(owners[i]);
+    }
+  }
+  if (!layingOut) return;
+  batches = std::move(laidOut);
+  batchCount = batches.size();
+}
+
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
-  Rect bounds{quad[0].position, quad[0].position};
-  for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
-  bounds = bounds.Intersection(clip);
+  const Rect bounds = BoundsOf(quad).Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
   if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
 
@@ -204,6 +425,7 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
+  batch.owners.push_back(static_cast<std::uint32_t>(items.size() - 1));
 }
 
 double DrawList::PixelsCovered(const Rect& area) const {
@@ -234,29 +456,36 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
     std::vector<std::pair<size_t, Rect>> decorations;
     for (size_t i = 0; i < now.size(); ++i) {
       if (before[i] == now[i]) continue;
-      const Rect bounds = Joined(before[i].bounds, now[i].bounds);
       const bool ambient = before[i].ambient && now[i].ambient;
-      changed(bounds, ambient);
-      if (bounds.Empty()) continue;
-      if (ambient) {
-        decorations.emplace_back(i, bounds);
-      } else {
-        changes.steadyAreas.push_back(bounds);
+      for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
+        changed(bounds, ambient);
+        if (bounds.Empty()) continue;
+        if (ambient) {
+          decorations.emplace_back(i, bounds);
+        } else {
+          changes.steadyAreas.push_back(bounds);
+        }
       }
     }
     // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
     for (bool took = !changes.steadyAreas.empty(); took;) {
       MergeAreas(changes.steadyAreas, after.Screen());
       took = false;
+      // All the parts of a decoration are drawn with it, or none.
+      std::vector<size_t> touched;
+      for (const auto& [item, bounds] : decorations) {
+        if (std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
+          touched.push_back(item);
+      }
       std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
-        const bool touched = std::ranges::any_of(
-            changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(decoration.second); });
-        if (touched) changes.steadyAreas.push_back(decoration.second);
-        took = took || touched;
-        return touched;
+        if (std::ranges::find(touched, decoration.first) == touched.end()) return false;
+        changes.steadyAreas.push_back(decoration.second);
+        return took = true;
       });
     }
-    for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
+    for (const auto& [item, bounds] : decorations) {
+      if (changes.deferred.empty() || changes.deferred.back() != item) changes.deferred.push_back(item);
+    }
   } else {
     // Graphics that came or went change only their own pixels, as long as the others keep their order.
     std::unordered_map<const void*, size_t> places;

@@ -41,10 +41,18 @@ class DrawList {
     bool operator==(const Item&) const = default;
   };
 
+  /// Whole pixels that an item's quads hide, whatever was drawn before them.
+  struct Cover {
+    size_t item;
+    Rect pixels;
+  };
+
   struct Batch {
     std::shared_ptr<Texture> texture;
     Rect clip;
     std::vector<Quad> quads;
+    /// The item of each quad.
+    std::vector<std::uint32_t> owners;
     /// The cells of a grid over the screen that its quads touch, one word to a row.
     std::array<std::uint64_t, kGridCells> touched;
   };
@@ -67,6 +75,12 @@ class DrawList {
   void Add(Texture& texture, Quad quad);
   /// The sprite with its frame stretched over `area`.
   void Add(const SpriteData& sprite, const Rect& area, Pixel color);
+  /// Tells that the quads just added in `area` hide all behind them, if drawn in that colour: only counted
+  /// where it is opaque and the space is not turned.
+  void AddCover(const Rect& area, Pixel color);
+  /// Leaves out, or cuts, the quads that lie under the largest covers of later items, which would paint
+  /// over them anyway. For a list that is complete.
+  void LeaveOutHidden();
   /// The same, turned counter-clockwise about its centre.
   void Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degrees, Pixel color);
 
@@ -80,6 +94,7 @@ class DrawList {
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
   std::span<const Item> Items() const { return items; }
+  std::span<const Cover> Covers() const { return covers; }
   /// The window's pixels.
   const Rect& Screen() const { return screen; }
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
@@ -100,6 +115,7 @@ class DrawList {
   float density = 1;
   float opacity = 1;
   std::vector<Item> items;
+  std::vector<Cover> covers;
 };
 
 /// Where the pictures of two lists differ, item by item.

@@ -217,7 +217,8 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
       SDL_Rect clip;
       if (!SDL_IntersectRect(&batchClip, &box, &clip)) continue;
       SDL_Texture* texture = Fetch(*batch.texture);
-      if (!texture) continue;
+      // All of it may lie under later art.
+      if (!texture || batch.quads.empty()) continue;
       const int quadCount = static_cast<int>(batch.quads.size());
       for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/render/art_catalogue.h"
+#include "engine/render/opaque_area.h"
 #include "engine/render/texture.h"
 
 namespace torvane {
@@ -12,11 +13,16 @@ constexpr int kLongestDownloadedSide = 2048;
 
 Sprite WholeBitmap(std::string name, Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
+  Rect solid =
+      OpaqueArea(bitmap.width, bitmap.height, [&](int x, int y) { return bitmap.At(x, y).a == 255; });
+  // Counted from the bottom, as a sprite's lengths are.
+  if (!solid.Empty()) solid = {{solid.min.x, size.y - solid.max.y}, {solid.max.x, size.y - solid.min.y}};
   return Sprite(std::make_shared<SpriteData>(
       SpriteData{.name = std::move(name),
                  .size = size,
                  .ink = {Vec2(0), size},
                  .pivot = size * 0.5f,
+                 .opaqueArea = solid,
                  .pixels = glm::ivec2(size),
                  .load = [kept = std::make_shared<const Bitmap>(std::move(bitmap))] { return *kept; }}));
 }

@@ -36,6 +36,9 @@ struct SpriteData {
   Insets slice;
   /// Nothing shows through anywhere in its frame.
   bool opaque = false;
+  /// Within it nothing shows through what is drawn of the sprite, filtered or at a smaller level; may be
+  /// empty. See opaque_area.h.
+  Rect opaqueArea;
   /// The size of what `load` makes, which covers `ink`.
   glm::ivec2 pixels{0};
   std::function<Bitmap()> load;

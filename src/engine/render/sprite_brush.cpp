@@ -38,6 +38,27 @@ std::array<Band, 3> Bands(const SpriteData& sprite, const Rect& area, int axis, 
            {length - after, last, to, area.max[axis] + (last - length) * scale}}};
 }
 
+/// Where the part [from, to] of the sprite's axis is drawn, if it is drawn in one piece through the
+/// bands; else the longest piece of it that is.
+std::pair<float, float> Through(const std::array<Band, 3>& bands, float from, float to) {
+  std::pair<float, float> longest{0, 0}, run{0, 0};
+  bool open = false;
+  for (const Band& band : bands) {
+    const float first = std::max(from, band.sourceFrom), last = std::min(to, band.sourceTo);
+    if (!(first < last)) {
+      open = false;
+      continue;
+    }
+    const float scale = (band.to - band.from) / (band.sourceTo - band.sourceFrom);
+    const float start = first == band.sourceFrom ? band.from : band.from + (first - band.sourceFrom) * scale;
+    const float end = last == band.sourceTo ? band.to : band.from + (last - band.sourceFrom) * scale;
+    run = open && run.second == start ? std::pair(run.first, end) : std::pair(start, end);
+    open = last == band.sourceTo;
+    if (run.second - run.first > longest.second - longest.first) longest = run;
+  }
+  return longest;
+}
+
 /// The part of a convex polygon that lies to the side of a line through `origin` that `normal` points to.
 std::vector<Vec2> CutAlong(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 normal) {
   const auto side = [&](Vec2 p) { return (p.x - origin.x) * normal.x + (p.y - origin.y) * normal.y; };
@@ -66,7 +87,14 @@ float SpriteBrush::CornerScale(Vec2 size, float largest) const {
   return std::min({largest, size.y / sprite.size.y, size.x / (corners.x * kLeastWidthInCorners)});
 }
 
+void SpriteBrush::Cover(Rect hidden) {
+  if (!covers || sector) return;
+  if (window) hidden = hidden.Intersection(*window);
+  list.AddCover(hidden, color);
+}
+
 void SpriteBrush::Stretch(const Rect& area) {
+  if (!sprite.opaqueArea.Empty()) Cover(Mapped(sprite.opaqueArea, {Vec2(0), sprite.size}, area));
   if (window || sector) {
     Patch(sprite.ink, Mapped(sprite.ink, {Vec2(0), sprite.size}, area));
   } else {
@@ -76,7 +104,13 @@ void SpriteBrush::Stretch(const Rect& area) {
 
 void SpriteBrush::Slice(const Rect& area, float cornerScale) {
   const auto columns = Bands(sprite, area, 0, sprite.slice.left, sprite.slice.right, cornerScale);
-  for (const Band& y : Bands(sprite, area, 1, sprite.slice.bottom, sprite.slice.top, cornerScale)) {
+  const auto rows = Bands(sprite, area, 1, sprite.slice.bottom, sprite.slice.top, cornerScale);
+  if (const Rect& opaque = sprite.opaqueArea; !opaque.Empty()) {
+    const auto [left, right] = Through(columns, opaque.min.x, opaque.max.x);
+    const auto [bottom, top] = Through(rows, opaque.min.y, opaque.max.y);
+    Cover({{left, bottom}, {right, top}});
+  }
+  for (const Band& y : rows) {
     for (const Band& x : columns) {
       Patch({{x.sourceFrom, y.sourceFrom}, {x.sourceTo, y.sourceTo}}, {{x.from, y.from}, {x.to, y.to}});
     }
@@ -88,6 +122,7 @@ void SpriteBrush::Tile(const Rect& area, float scale) {
   const Vec2 count = area.Size() / tile;
   if (scale <= 0 || std::ceil(count.x) * std::ceil(count.y) > kMostTiles) return Stretch(area);
   KeepWithin(area);
+  covers = false;
   for (int row = 0; row < count.y; ++row) {
     for (int i = 0; i < count.x; ++i)
       Stretch({area.min + tile * Vec2(i, row), area.min + tile * Vec2(i + 1, row + 1)});

@@ -33,6 +33,8 @@ class SpriteBrush {
 
   /// Draws the part `source` of the sprite's frame over `area`.
   void Patch(const Rect& source, const Rect& area);
+  /// Tells the list what the sprite hides where its opaque area is drawn over `hidden`.
+  void Cover(Rect hidden);
   void AddSector(const Rect& area, const Rect& coordinates);
 
   DrawList& list;
@@ -40,6 +42,8 @@ class SpriteBrush {
   Pixel color;
   std::optional<Rect> window;
   std::optional<Sector> sector;
+  /// Tiles tell nothing: each would be a cover of its own.
+  bool covers = true;
 };
 
 }  // namespace torvane

@@ -135,6 +135,7 @@ void BuildDrawList(DrawList& list) {
     list.SetOpacity(item.alpha);
     RunGuarded([&] { item.graphic->Draw(list); });
   });
+  list.LeaveOutHidden();
 }
 
 }  // namespace torvane

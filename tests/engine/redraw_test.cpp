@@ -83,6 +83,27 @@ TEST_F(RedrawTest, ListsTellWhatChangedWhereAndWhetherOnlyADecorationDid) {
   EXPECT_THAT(changes.areas, testing::ElementsAre(after.Screen()));
 }
 
+TEST_F(RedrawTest, AreasThatOverlapALittleStayApartAndOneWithinAnotherJoinsIt) {
+  Node& screen = Screen(R"(<Image name="band" at="0 300" size="720 300" color="#F00"/>
+                           <Image name="inner" at="100 300" size="50 50" color="#0F0"/>
+                           <Image name="figure" at="0 50" size="300 400" color="#00F"/>)");
+  BuildDrawList(before);
+  screen.FindBelow("band")->SetLocalPosition({1, 300, 0});
+  screen.FindBelow("inner")->SetLocalPosition({101, 300, 0});
+  screen.FindBelow("figure")->SetLocalPosition({1, 50, 0});
+  const ListChanges changes = Rebuilt();
+  // One rectangle around the band and the figure would draw half as much again as the two.
+  ASSERT_EQ(changes.areas.size(), 2u);
+  const auto holding = [&](Vec2 pixel) {
+    return std::ranges::count_if(changes.areas, [&](const Rect& area) { return area.Contains(pixel); });
+  };
+  EXPECT_EQ(holding(PixelAt(-300, 300)), 1);
+  EXPECT_EQ(holding(PixelAt(100, 300)), 1);
+  EXPECT_EQ(holding(PixelAt(0, -100)), 1);
+  EXPECT_EQ(holding(PixelAt(0, 200)), 2);
+  EXPECT_EQ(holding(PixelAt(-300, -100)), 0);
+}
+
 TEST_F(RedrawTest, AChangeOfThePlayersLeavesTheDecorationsApartFromItForTheirOwnRate) {
   Node& screen = Screen(R"(<Image name="card" at="-200 0" size="100 100" color="#F00"/>
                            <Image name="spinning" at="200 400" size="100 100" color="#00F"/>)");

@@ -177,26 +177,23 @@ float AreaOf(const Rect& rect) {
   return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
-/// Joins areas that overlap, and then those that cost least to join, until few are left: each is drawn in
-/// a pass over the whole list. Areas that cover most of the screen become the screen.
+/// Joins areas where one rectangle around both costs no more than the two, as where one holds the other,
+/// and then those that cost least to join, until few are left: each is drawn in a pass over the whole list.
+/// Two that only overlap a little, as a band across the window and a figure standing in it, stay apart,
+/// and what they share is drawn twice. Areas that cover most of the screen become the screen.
 void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   constexpr size_t kMostAreas = 6;
   constexpr float kScreenShare = 0.6f;
   for (Rect& area : areas) area = area.Intersection(screen);
   std::erase_if(areas, [](const Rect& area) { return area.Empty(); });
   for (;;) {
-    // A pair that overlaps, or else the pair that costs least to join while there are too many.
+    // The pair that costs least to join, if that costs nothing or there are too many.
     std::optional<std::pair<size_t, size_t>> pair;
     float cheapest = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < areas.size() && !(pair && cheapest < 0); ++i) {
+    for (size_t i = 0; i < areas.size(); ++i) {
       for (size_t j = i + 1; j < areas.size(); ++j) {
-        if (areas[i].Overlaps(areas[j])) {
-          pair = {i, j};
-          cheapest = -1;
-          break;
-        }
         const float added = AreaOf(areas[i].Union(areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
-        if (areas.size() > kMostAreas && added < cheapest) {
+        if ((added <= 0 || areas.size() > kMostAreas) && added < cheapest) {
           pair = {i, j};
           cheapest = added;
         }

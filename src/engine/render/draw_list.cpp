@@ -14,6 +14,8 @@ namespace {
 
 /// Bounds the search for an earlier batch to join.
 constexpr size_t kLookBack = 24;
+/// Of the screen: a decoration no larger is drawn at once with a change that touches it.
+constexpr float kSmallDecorationShare = 1.0f / 8;
 
 Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
   return {{{space.Project(area.min), color, uv.min},
@@ -115,25 +117,43 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
 
 }  // namespace
 
-void DrawList::Begin(const View& view) {
+void DrawList::Clear() {
   for (size_t i = 0; i < batchCount; ++i) {
     batches[i].texture.reset();
     batches[i].quads.clear();
   }
   batchCount = 0;
+  opacity = 1;
+  items.clear();
+  places.clear();
+  firstPlaces.clear();
+}
+
+void DrawList::Begin(const View& view) {
+  Clear();
   const float scale = view.PixelsPerWorld();
   space = camera = {{scale, 0, 0}, {0, -scale, 0}, {0, 0, 1}, Vec3(view.ToPixels({0, 0}), 0)};
   clip = screen = {Vec2(0), view.Pixels()};
   cellsPerPixel = Vec2(kGridCells) / view.Pixels();
   density = scale / kUnitsPerWorld;
-  opacity = 1;
-  items.clear();
   BeginItem(nullptr, false);
 }
 
+void DrawList::Begin(const DrawList& like) {
+  Clear();
+  space = camera = like.camera;
+  clip = screen = like.screen;
+  cellsPerPixel = like.cellsPerPixel;
+  density = like.density;
+}
+
 void DrawList::BeginItem(const void* key, bool ambient) {
-  if (!items.empty() && items.back().hash == 0 && items.back().key == nullptr) items.pop_back();
+  if (!items.empty() && items.back().hash == 0 && items.back().key == nullptr) {
+    items.pop_back();
+    firstPlaces.pop_back();
+  }
   items.push_back({.key = key, .ambient = ambient});
+  firstPlaces.push_back(static_cast<std::uint32_t>(places.size()));
 }
 
 void DrawList::SetSpace(const Transform& toWorld) {
@@ -183,11 +203,30 @@ void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degre
 }
 
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
+  Place where;
+  const Rect bounds = Batched(texture, quad, where);
+  if (bounds.Empty()) return;
+  Item& item = items.back();
+  const Texture* const source = &texture;
+  Mix(item.hash, source);
+  Mix(item.hash, clip);
+  Mix(item.hash, quad);
+  item.bounds = Joined(item.bounds, bounds);
+  places.push_back(where);
+}
+
+void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad) {
+  clip = pixelClip.Intersection(screen);
+  Place where;
+  Batched(texture, quad, where);
+}
+
+Rect DrawList::Batched(Texture& texture, const Quad& quad, Place& where) {
   Rect bounds{quad[0].position, quad[0].position};
   for (int i = 1; i < 4; ++i) bounds = bounds.Union({quad[i].position, quad[i].position});
   bounds = bounds.Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
-  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return {};
 
   const auto cell = [](float at) { return std::min(static_cast<int>(at), kGridCells - 1); };
   const Vec2 from = bounds.min * cellsPerPixel;
@@ -195,15 +234,12 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
-  Item& item = items.back();
-  const Texture* const source = &texture;
-  Mix(item.hash, source);
-  Mix(item.hash, clip);
-  Mix(item.hash, quad);
-  item.bounds = Joined(item.bounds, bounds);
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
+  where = {static_cast<std::uint32_t>(&batch - batches.data()),
+           static_cast<std::uint32_t>(batch.quads.size())};
   batch.quads.push_back(quad);
+  return bounds;
 }
 
 double DrawList::PixelsCovered(const Rect& area) const {
@@ -244,19 +280,25 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
         changes.steadyAreas.push_back(bounds);
       }
     }
-    // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
-    for (bool took = !changes.steadyAreas.empty(); took;) {
-      MergeAreas(changes.steadyAreas, after.Screen());
-      took = false;
-      std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
-        const bool touched = std::ranges::any_of(
-            changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(decoration.second); });
-        if (touched) changes.steadyAreas.push_back(decoration.second);
-        took = took || touched;
-        return touched;
-      });
+    // A small decoration that the steady changes touch, as a glow on what the player moves, is drawn with
+    // them as it is now. The others are drawn in their areas as they were shown, those that it touches too.
+    MergeAreas(changes.steadyAreas, after.Screen());
+    std::vector<Rect> taken;
+    std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
+      const bool touched = AreaOf(decoration.second) <= kSmallDecorationShare * AreaOf(after.Screen()) &&
+                           std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) {
+                             return area.Overlaps(decoration.second);
+                           });
+      if (touched) taken.push_back(decoration.second);
+      return touched;
+    });
+    changes.steadyAreas.insert(changes.steadyAreas.end(), taken.begin(), taken.end());
+    MergeAreas(changes.steadyAreas, after.Screen());
+    // Nothing is saved by leaving a decoration out of a whole frame.
+    const bool whole = changes.steadyAreas.size() == 1 && changes.steadyAreas[0] == after.Screen();
+    if (!whole) {
+      for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
     }
-    for (const auto& [item, bounds] : decorations) changes.deferred.push_back(item);
   } else {
     // Graphics that came or went change only their own pixels, as long as the others keep their order.
     std::unordered_map<const void*, size_t> places;

@@ -49,8 +49,16 @@ class DrawList {
     std::array<std::uint64_t, kGridCells> touched;
   };
 
+  /// Where one of an item's quads lies: its batch, and its place in that batch.
+  struct Place {
+    std::uint32_t batch;
+    std::uint32_t quad;
+  };
+
   /// Empties the list and keeps its memory.
   void Begin(const View& view);
+  /// The same, for a list of batches alone on the screen of `like`, filled by `AddPixels`.
+  void Begin(const DrawList& like);
 
   // These hold for what is added from now on.
   /// Where the space of the following points lies in the world.
@@ -69,6 +77,8 @@ class DrawList {
   void Add(const SpriteData& sprite, const Rect& area, Pixel color);
   /// The same, turned counter-clockwise about its centre.
   void Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degrees, Pixel color);
+  /// A quad already in pixels, within a clip in pixels, to the batches alone: it belongs to no item.
+  void AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad);
 
   bool Shows(const Rect& area) const { return space.Bounds(area).Overlaps(clip); }
   /// Pixels to a unit of the current space, along the axis that has more.
@@ -80,6 +90,11 @@ class DrawList {
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
   std::span<const Item> Items() const { return items; }
+  /// The quads that an item added, in order.
+  std::span<const Place> PlacesOf(size_t item) const {
+    const size_t end = item + 1 < firstPlaces.size() ? firstPlaces[item + 1] : places.size();
+    return std::span(places).subspan(firstPlaces[item], end - firstPlaces[item]);
+  }
   /// The window's pixels.
   const Rect& Screen() const { return screen; }
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
@@ -87,7 +102,11 @@ class DrawList {
   double PixelsCovered(const Rect& area) const;
 
  private:
+  void Clear();
   void AddPixels(Texture& texture, const Quad& quad);
+  /// Adds the quad to a batch under the current clip, and tells where. Its bounds within the clip; empty if
+  /// it was dropped.
+  Rect Batched(Texture& texture, const Quad& quad, Place& where);
   Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns);
 
   std::vector<Batch> batches;
@@ -100,6 +119,9 @@ class DrawList {
   float density = 1;
   float opacity = 1;
   std::vector<Item> items;
+  std::vector<Place> places;
+  /// Of each item, the first of its places.
+  std::vector<std::uint32_t> firstPlaces;
 };
 
 /// Where the pictures of two lists differ, item by item.
@@ -110,10 +132,12 @@ struct ListChanges {
   /// The pixels that may differ: none if nothing did. The whole screen when the lists hold other graphics or
   /// another order, which moves every pixel that they share.
   std::vector<Rect> areas;
-  /// What a frame for the steady changes alone draws: their areas, and the decorations that touch them.
+  /// What a frame for the steady changes alone draws: their areas, and those of the small decorations that
+  /// touch them.
   std::vector<Rect> steadyAreas;
-  /// The items of decorations that such a frame leaves as they were shown, where the lists hold the same
-  /// graphics in the same order. Their pixels lie apart from `steadyAreas`.
+  /// The items of the other decorations that changed, where the lists hold the same graphics in the same
+  /// order and the steady changes leave part of the screen: such a frame draws them as they were shown, in
+  /// its areas too, and leaves them for their own rate.
   std::vector<size_t> deferred;
 };
 

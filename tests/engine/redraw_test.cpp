@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/redraw.h"
+#include "engine/render/window.h"
 #include "engine/scene/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
@@ -104,28 +105,111 @@ TEST_F(RedrawTest, AreasThatOverlapALittleStayApartAndOneWithinAnotherJoinsIt) {
   EXPECT_EQ(holding(PixelAt(-300, -100)), 0);
 }
 
-TEST_F(RedrawTest, AChangeOfThePlayersLeavesTheDecorationsApartFromItForTheirOwnRate) {
+TEST_F(RedrawTest, AChangeOfThePlayersTakesInTheSmallDecorationsThatItTouchesAndLeavesTheLargeOnes) {
   Node& screen = Screen(R"(<Image name="card" at="-200 0" size="100 100" color="#F00"/>
-                           <Image name="spinning" at="200 400" size="100 100" color="#00F"/>)");
+                           <Image name="spinning" at="200 400" size="100 100" color="#00F"/>
+                           <Image name="band" at="0 -400" size="600 300" color="#0F0"/>)");
   Node& card = *screen.FindBelow("card");
   tween::Turn(*screen.FindBelow("spinning"), {0, 0, 360}, 4).Eased(Ease::Linear).Loops(kForever);
-  BuildDrawList(before);
-  card.SetLocalPosition({-100, 0, 0});
-  session.Wait(0.1f);
-  ListChanges changes = Rebuilt();
-  EXPECT_TRUE(changes.steady && changes.ambient);
-  ASSERT_EQ(changes.deferred.size(), 1u);
-  EXPECT_EQ(static_cast<const Graphic*>(after.Items()[changes.deferred[0]].key)->GetNode().Name(),
-            "spinning");
-  for (const Rect& area : changes.steadyAreas) EXPECT_FALSE(area.Contains(PixelAt(200, 400)));
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  const auto drawn = [](const ListChanges& changes, Vec2 point) {
+    return std::ranges::any_of(changes.steadyAreas,
+                               [&](const Rect& area) { return area.Contains(PixelAt(point.x, point.y)); });
+  };
+  const auto deferred = [&](const ListChanges& changes) {
+    std::vector<std::string> names;
+    for (const size_t item : changes.deferred)
+      names.push_back(static_cast<const Graphic*>(after.Items()[item].key)->GetNode().Name());
+    return names;
+  };
+  const struct {
+    Vec2 place;
+    std::vector<std::string> deferred;
+  } cases[] = {
+      {{-100, 0}, {"spinning", "band"}},
+      // Into the large one, which is left as shown beyond the card's pixels.
+      {{0, -300}, {"spinning", "band"}},
+      // Over a corner of the small one, which is then drawn as it is now, whole.
+      {{200, 300}, {"band"}},
+  };
+  for (const auto& [place, names] : cases) {
+    BuildDrawList(before);
+    const Vec2 from(card.LocalPosition());
+    card.SetLocalPosition(Vec3(place, 0));
+    session.Wait(0.1f);
+    const ListChanges changes = Rebuilt();
+    EXPECT_TRUE(changes.steady && changes.ambient);
+    EXPECT_EQ(deferred(changes), names) << place.x << ' ' << place.y;
+    EXPECT_TRUE(drawn(changes, from) && drawn(changes, place));
+    EXPECT_EQ(drawn(changes, {200, 400}), names.size() == 1);
+    EXPECT_FALSE(drawn(changes, {-280, -400}));
+  }
 
+  // A change that draws the whole frame draws the decorations with it.
   BuildDrawList(before);
-  card.SetLocalPosition({200, 300, 0});
+  card.SetLocalScale(20);
   session.Wait(0.1f);
-  changes = Rebuilt();
+  const ListChanges changes = Rebuilt();
   EXPECT_TRUE(changes.deferred.empty());
-  EXPECT_TRUE(std::ranges::any_of(changes.steadyAreas,
-                                  [](const Rect& area) { return area.Contains(PixelAt(200, 400)); }));
+  EXPECT_THAT(changes.steadyAreas, testing::ElementsAre(after.Screen()));
+}
+
+TEST_F(RedrawTest, AFrameOfThePlayersDrawsTheDecorationsInItsRectangleAsTheyWereShown) {
+  // A band that slides to the right for ever, over a card that the player moves.
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Image name="card" at="-275 0" size="100 100" color="#F00"/>
+                           <Image name="band" size="600 300" color="#00F"/>)");
+  Node& card = *screen.FindBelow("card");
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  const Pixel green{0, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  // The first frame goes straight to the window, and the second makes the kept frame.
+  window->Capture();
+  window->Capture();
+
+  // The band moves by 30 in each step and is left as it was, from -300 to 300.
+  card.SetLocalPosition({0, 400, 0});
+  session.Wait(0.3f);
+  Bitmap frame = window->Capture(false);
+  EXPECT_EQ(At(frame, -290, 0), blue) << "the band as shown, over where the card was";
+  EXPECT_EQ(At(frame, -320, 0), green) << "no trace of the card";
+  EXPECT_EQ(At(frame, 0, 400), red);
+  EXPECT_EQ(At(frame, -285, 100), blue) << "the band as shown, where the frame draws it beyond the card";
+  EXPECT_EQ(At(frame, 315, 100), green) << "the band as kept";
+
+  card.SetLocalPosition({325, 0, 0});
+  session.Wait(0.3f);
+  frame = window->Capture(false);
+  EXPECT_EQ(At(frame, 340, 0), red) << "the card, where the band now lies but was not shown";
+  EXPECT_EQ(At(frame, 315, 0), red) << "where the band lay in the frame between, which did not show it";
+  EXPECT_EQ(At(frame, 290, 0), blue);
+  EXPECT_EQ(At(frame, 0, 400), green);
+  EXPECT_EQ(At(frame, -255, 100), blue);
+
+  // The decorations' own frame shows what a whole frame would.
+  frame = window->Capture();
+  EXPECT_EQ(At(frame, 340, 0), blue);
+  EXPECT_EQ(At(frame, -255, 100), green);
+  window.reset();
+  const Bitmap whole = Window(Vec2(720, 1280)).Capture();
+  EXPECT_TRUE(frame.pixels == whole.pixels);
+}
+
+TEST_F(RedrawTest, WhereOpaqueArtMovesOffADecorationThatWaitsItShowsAsItWasShown) {
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Image name="band" size="600 300" color="#00F"/>
+                           <Image name="card" size="100 100" color="#F00"/>)");
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  const Pixel blue{0, 0, 255, 255}, red{255, 0, 0, 255};
+  Window window(Vec2(720, 1280));
+  window.Capture();
+  window.Capture();
+  EXPECT_EQ(At(window.Capture(), 0, 0), red);
+  screen.FindBelow("card")->SetLocalPosition({0, 400, 0});
+  session.Wait(0.3f);
+  const Bitmap frame = window.Capture(false);
+  EXPECT_EQ(At(frame, 0, 0), blue) << "the band as shown, under where the card hid it";
+  EXPECT_EQ(At(frame, 0, 400), red);
 }
 
 TEST_F(RedrawTest, DecorationsWaitForTheirRateAndTheHeavierTheLonger) {

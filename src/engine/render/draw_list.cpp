@@ -26,6 +26,8 @@ constexpr float kCoordinateSlack = 1.0f / (1 << 20);
 /// and the least share of the screen that the cover must hide of it for that: large ones, as the sun's rays.
 constexpr int kMostClipped = 2;
 constexpr float kLeastClippedShare = 0.015f;
+/// Of the screen: a decoration no larger is drawn at once with a change that touches it.
+constexpr float kSmallDecorationShare = 1.0f / 8;
 
 Quad MakeQuad(const Transform& space, const Rect& area, const Rect& uv, Pixel color) {
   return {{{space.Project(area.min), color, uv.min},
@@ -240,22 +242,39 @@ std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawL
 
 }  // namespace
 
-void DrawList::Begin(const View& view) {
+void DrawList::Clear() {
   for (size_t i = 0; i < batchCount; ++i) {
     batches[i].texture.reset();
     batches[i].quads.clear();
     batches[i].owners.clear();
   }
   batchCount = 0;
+  opacity = 1;
+  items.clear();
+  covers.clear();
+  places.clear();
+  firstPlaces.clear();
+  uncut.clear();
+}
+
+void DrawList::Begin(const View& view) {
+  Clear();
   const float scale = view.PixelsPerWorld();
   space = camera = {{scale, 0, 0}, {0, -scale, 0}, {0, 0, 1}, Vec3(view.ToPixels({0, 0}), 0)};
   clip = screen = {Vec2(0), view.Pixels()};
   cellsPerPixel = Vec2(kGridCells) / view.Pixels();
   density = scale / kUnitsPerWorld;
-  opacity = 1;
-  items.clear();
-  covers.clear();
   BeginItem(nullptr, false);
+}
+
+void DrawList::Begin(const DrawList& like) {
+  Clear();
+  space = camera = like.camera;
+  clip = screen = like.screen;
+  cellsPerPixel = like.cellsPerPixel;
+  density = like.density;
+  covers = like.covers;
+  items.resize(like.items.size());
 }
 
 void DrawList::BeginItem(const void* key, bool ambient) {
@@ -310,6 +329,9 @@ void DrawList::Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degre
 }
 
 void DrawList::AddCover(const Rect& area, Pixel color) {
+  // A decoration may be drawn as it was shown, elsewhere, while what it covers now is drawn: it hides
+  // nothing.
+  if (items.back().ambient) return;
   if (color.a != 255 || space.x.y != 0 || space.y.x != 0 || area.Empty()) return;
   const Rect bounds = space.Bounds(area).Intersection(clip);
   // A pixel whose centre lies within is drawn from within the opaque area, which allows for filtering.
@@ -321,6 +343,32 @@ void DrawList::AddCover(const Rect& area, Pixel color) {
 }
 
 void DrawList::LeaveOutHidden() {
+  CutHidden();
+  IndexPlaces();
+}
+
+void DrawList::IndexPlaces() {
+  // Counted out by owner, and so in the order of the batches within each item.
+  firstPlaces.assign(items.size() + 1, 0);
+  for (const Batch& batch : Batches()) {
+    for (const std::uint32_t owner : batch.owners) ++firstPlaces[owner + 1];
+  }
+  for (size_t item = 1; item < firstPlaces.size(); ++item) firstPlaces[item] += firstPlaces[item - 1];
+  places.resize(firstPlaces.back());
+  std::vector<std::uint32_t> next(firstPlaces.begin(), firstPlaces.end() - 1);
+  for (std::uint32_t batch = 0; batch < batchCount; ++batch) {
+    const std::vector<std::uint32_t>& owners = batches[batch].owners;
+    for (std::uint32_t quad = 0; quad < owners.size(); ++quad) places[next[owners[quad]]++] = {batch, quad};
+  }
+}
+
+std::span<const DrawList::Uncut> DrawList::UncutOf(size_t item) const {
+  const auto [from, to] =
+      std::ranges::equal_range(uncut, static_cast<std::uint32_t>(item), {}, &Uncut::owner);
+  return {from, to};
+}
+
+void DrawList::CutHidden() {
   std::vector<Cover> cutting(covers);
   const auto larger = [](const Cover& a, const Cover& b) { return AreaOf(a.pixels) > AreaOf(b.pixels); };
   const size_t count = std::min(kMostCutting, cutting.size());
@@ -403,9 +451,27 @@ void DrawList::LeaveOutHidden() {
 }
 
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
+  const auto owner = static_cast<std::uint32_t>(items.size() - 1);
+  const Rect bounds = Batched(texture, quad, owner);
+  if (bounds.Empty()) return;
+  Item& item = items.back();
+  const Texture* const source = &texture;
+  Mix(item.hash, source);
+  Mix(item.hash, clip);
+  Mix(item.hash, quad);
+  item.bounds = Joined(item.bounds, bounds);
+  if (item.ambient) uncut.push_back({owner, texture.shared_from_this(), clip, quad});
+}
+
+void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner) {
+  clip = pixelClip.Intersection(screen);
+  Batched(texture, quad, owner);
+}
+
+Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner) {
   const Rect bounds = BoundsOf(quad).Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
-  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return;
+  if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return {};
 
   const auto cell = [](float at) { return std::min(static_cast<int>(at), kGridCells - 1); };
   const Vec2 from = bounds.min * cellsPerPixel;
@@ -413,16 +479,11 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
-  Item& item = items.back();
-  const Texture* const source = &texture;
-  Mix(item.hash, source);
-  Mix(item.hash, clip);
-  Mix(item.hash, quad);
-  item.bounds = Joined(item.bounds, bounds);
   Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
-  batch.owners.push_back(static_cast<std::uint32_t>(items.size() - 1));
+  batch.owners.push_back(owner);
+  return bounds;
 }
 
 double DrawList::PixelsCovered(const Rect& area) const {
@@ -464,24 +525,28 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
         }
       }
     }
-    // A decoration that the steady changes touch, once joined, is drawn with them, and may touch others.
-    for (bool took = !changes.steadyAreas.empty(); took;) {
-      MergeAreas(changes.steadyAreas, after.Screen());
-      took = false;
-      // All the parts of a decoration are drawn with it, or none.
-      std::vector<size_t> touched;
-      for (const auto& [item, bounds] : decorations) {
-        if (std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
-          touched.push_back(item);
-      }
-      std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
-        if (std::ranges::find(touched, decoration.first) == touched.end()) return false;
-        changes.steadyAreas.push_back(decoration.second);
-        return took = true;
-      });
-    }
+    // A small decoration that the steady changes touch, as a glow on what the player moves, is drawn with
+    // them as it is now, all its parts. The others are drawn in their areas as they were shown, those that
+    // it touches too.
+    MergeAreas(changes.steadyAreas, after.Screen());
+    std::vector<size_t> taken;
     for (const auto& [item, bounds] : decorations) {
-      if (changes.deferred.empty() || changes.deferred.back() != item) changes.deferred.push_back(item);
+      const Rect whole = Joined(before[item].bounds, now[item].bounds);
+      if (AreaOf(whole) <= kSmallDecorationShare * AreaOf(after.Screen()) &&
+          std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
+        taken.push_back(item);
+    }
+    std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
+      if (std::ranges::find(taken, decoration.first) == taken.end()) return false;
+      changes.steadyAreas.push_back(decoration.second);
+      return true;
+    });
+    MergeAreas(changes.steadyAreas, after.Screen());
+    // Nothing is saved by leaving a decoration out of a whole frame.
+    const bool whole = changes.steadyAreas.size() == 1 && changes.steadyAreas[0] == after.Screen();
+    for (const auto& [item, bounds] : decorations) {
+      if (!whole && (changes.deferred.empty() || changes.deferred.back() != item))
+        changes.deferred.push_back(item);
     }
   } else {
     // Graphics that came or went change only their own pixels, as long as the others keep their order.

@@ -57,8 +57,24 @@ class DrawList {
     std::array<std::uint64_t, kGridCells> touched;
   };
 
+  /// Where one of an item's quads lies: its batch, and its place in that batch.
+  struct Place {
+    std::uint32_t batch;
+    std::uint32_t quad;
+  };
+
+  /// A quad of a decoration as it was added, before any of it was left out under a cover.
+  struct Uncut {
+    std::uint32_t owner;
+    std::shared_ptr<Texture> texture;
+    Rect clip;
+    Quad quad;
+  };
+
   /// Empties the list and keeps its memory.
   void Begin(const View& view);
+  /// The same, for batches alone, on the screen of `like` and under its covers, filled by `AddPixels`.
+  void Begin(const DrawList& like);
 
   // These hold for what is added from now on.
   /// Where the space of the following points lies in the world.
@@ -76,13 +92,15 @@ class DrawList {
   /// The sprite with its frame stretched over `area`.
   void Add(const SpriteData& sprite, const Rect& area, Pixel color);
   /// Tells that the quads just added in `area` hide all behind them, if drawn in that colour: only counted
-  /// where it is opaque and the space is not turned.
+  /// where it is opaque, the space is not turned, and the item is no decoration.
   void AddCover(const Rect& area, Pixel color);
   /// Leaves out, or cuts, the quads that lie under the largest covers of later items, which would paint
   /// over them anyway. For a list that is complete.
   void LeaveOutHidden();
   /// The same, turned counter-clockwise about its centre.
   void Add(const SpriteData& sprite, Vec2 centre, Vec2 size, float degrees, Pixel color);
+  /// A quad already in pixels, within a clip in pixels, to the batches alone, as the `owner` item's.
+  void AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner);
 
   bool Shows(const Rect& area) const { return space.Bounds(area).Overlaps(clip); }
   /// Pixels to a unit of the current space, along the axis that has more.
@@ -95,6 +113,13 @@ class DrawList {
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
   std::span<const Item> Items() const { return items; }
   std::span<const Cover> Covers() const { return covers; }
+  /// The quads that an item draws, in order, once the list is complete.
+  std::span<const Place> PlacesOf(size_t item) const {
+    if (item + 1 >= firstPlaces.size()) return {};
+    return std::span(places).subspan(firstPlaces[item], firstPlaces[item + 1] - firstPlaces[item]);
+  }
+  /// The quads of a decoration's item as it added them, whatever covers left out since.
+  std::span<const Uncut> UncutOf(size_t item) const;
   /// The window's pixels.
   const Rect& Screen() const { return screen; }
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
@@ -103,6 +128,13 @@ class DrawList {
 
  private:
   void AddPixels(Texture& texture, const Quad& quad);
+  /// Adds the quad to a batch under the current clip, as the owner's. Its bounds within the clip; empty if
+  /// it was dropped.
+  Rect Batched(Texture& texture, const Quad& quad, std::uint32_t owner);
+  void Clear();
+  void CutHidden();
+  /// Fills `places` from the owners of the batches' quads.
+  void IndexPlaces();
   Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns);
 
   std::vector<Batch> batches;
@@ -116,6 +148,10 @@ class DrawList {
   float opacity = 1;
   std::vector<Item> items;
   std::vector<Cover> covers;
+  std::vector<Place> places;
+  /// Of each item, the first of its places, and one more for the end.
+  std::vector<std::uint32_t> firstPlaces;
+  std::vector<Uncut> uncut;
 };
 
 /// Where the pictures of two lists differ, item by item.

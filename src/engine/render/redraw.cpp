@@ -14,4 +14,76 @@ bool RedrawPacer::DecorationsDue(const ListChanges& changes, bool urgent, double
          waited >= std::min(kAmbientSeconds * overdraw() / kAmbientOverdraw, kSlowestAmbientSeconds);
 }
 
+void ShownDecorations::Shown::Clear() {
+  quads.clear();
+  runs.clear();
+  firstRuns.clear();
+}
+
+void ShownDecorations::Shown::Add(const std::shared_ptr<Texture>& texture, const Rect& clip,
+                                  const Quad& quad) {
+  quads.push_back(quad);
+  if (runs.size() > firstRuns.back() && runs.back().texture == texture && runs.back().clip == clip) {
+    runs.back().end = quads.size();
+  } else {
+    runs.push_back({texture, clip, quads.size()});
+  }
+}
+
+std::span<const ShownDecorations::Run> ShownDecorations::Shown::RunsOf(size_t item) const {
+  if (item >= firstRuns.size()) return {};
+  const size_t end = item + 1 < firstRuns.size() ? firstRuns[item + 1] : runs.size();
+  return std::span(runs).subspan(firstRuns[item], end - firstRuns[item]);
+}
+
+template <class Visitor>
+void ShownDecorations::ForQuads(const DrawList& list, size_t item, bool asShown, Visitor visit) const {
+  if (asShown) {
+    for (const Run& run : shown.RunsOf(item)) {
+      const size_t first = &run == shown.runs.data() ? 0 : (&run - 1)->end;
+      for (size_t quad = first; quad < run.end; ++quad) visit(run.texture, run.clip, shown.quads[quad]);
+    }
+    return;
+  }
+  for (const DrawList::Place place : list.PlacesOf(item)) {
+    const DrawList::Batch& batch = list.Batches()[place.batch];
+    visit(batch.texture, batch.clip, batch.quads[place.quad]);
+  }
+}
+
+void ShownDecorations::Drawn(const DrawList& list, std::span<const size_t> deferred) {
+  spare.Clear();
+  const std::span<const DrawList::Item> items = list.Items();
+  for (size_t item = 0, next = 0; item < items.size(); ++item) {
+    spare.firstRuns.push_back(spare.runs.size());
+    const bool asShown = next < deferred.size() && deferred[next] == item;
+    next += asShown;
+    if (asShown) {
+      ForQuads(list, item, true,
+               [&](const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad) {
+                 spare.Add(texture, clip, quad);
+               });
+    } else {
+      // Whole, for a later frame may draw it where what covered it has gone.
+      for (const DrawList::Uncut& quad : list.UncutOf(item)) spare.Add(quad.texture, quad.clip, quad.quad);
+    }
+  }
+  std::swap(shown, spare);
+}
+
+void ShownDecorations::Compose(const DrawList& list, std::span<const size_t> deferred,
+                               DrawList& frame) const {
+  frame.Begin(list);
+  for (size_t item = 0, next = 0; item < list.Items().size(); ++item) {
+    const bool asShown = next < deferred.size() && deferred[next] == item;
+    next += asShown;
+    ForQuads(list, item, asShown,
+             [&](const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad) {
+               frame.AddPixels(*texture, clip, quad, static_cast<std::uint32_t>(item));
+             });
+  }
+  // What the covers, which are of what is drawn as it is now, hide of the decorations as shown.
+  frame.LeaveOutHidden();
+}
+
 }  // namespace torvane

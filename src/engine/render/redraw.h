@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -36,6 +39,45 @@ class RedrawPacer {
 
  private:
   double decoratedAt = -std::numeric_limits<double>::infinity();
+};
+
+/// The quads of the decorations as the window shows them. A frame for the steady changes alone leaves the
+/// decorations that changed for their own rate, and draws them in its areas as they were shown, so that
+/// what it draws meets what it keeps without a seam.
+class ShownDecorations {
+ public:
+  /// After a frame drawn from `list` that left its `deferred` items as they were shown, which are those of
+  /// the same places in the list shown before.
+  void Drawn(const DrawList& list, std::span<const size_t> deferred);
+  /// Makes `frame` the batches of `list` with its `deferred` items as they were shown.
+  void Compose(const DrawList& list, std::span<const size_t> deferred, DrawList& frame) const;
+
+ private:
+  /// Quads of one texture and clip, up to `end` of the quads.
+  struct Run {
+    std::shared_ptr<Texture> texture;
+    Rect clip;
+    size_t end;
+  };
+  struct Shown {
+    std::vector<Quad> quads;
+    std::vector<Run> runs;
+    /// Of each item of the list, its runs up to the next item's first; none for what is no decoration.
+    std::vector<size_t> firstRuns;
+
+    void Clear();
+    void Add(const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad);
+    /// The runs of item `item`.
+    std::span<const Run> RunsOf(size_t item) const;
+  };
+
+  /// Calls `visit(texture, clip, quad)` for each quad of the list's item, or of that shown in its place.
+  template <class Visitor>
+  void ForQuads(const DrawList& list, size_t item, bool asShown, Visitor visit) const;
+
+  Shown shown;
+  /// The memory of the one before, for the next.
+  Shown spare;
 };
 
 }  // namespace torvane

@@ -19,6 +19,8 @@ constexpr float kDesktopShare = 0.9f;
 constexpr int kHiddenSleepMs = 100;
 /// Just under a sixtieth of a second: paces a driver that does not wait for the display.
 constexpr std::uint64_t kShortestFrameMs = 16;
+/// How far beyond each of its areas the renderer may draw, with room for rounding.
+constexpr float kBlurPixels = 2;
 
 Vec2 SizeForDesktop() {
   SDL_Rect desktop;
@@ -159,14 +161,49 @@ ListChanges Window::Changes() const {
   return Compare(shown, list);
 }
 
-void Window::Show(std::span<const Rect> areas, std::span<const size_t> deferred) {
-  renderer->Draw(list, areas);
+bool Window::Show(const ListChanges& changes, bool decorations) {
+  const DrawList* frame = &list;
+  std::span<const Rect> areas = changes.areas;
+  std::span<const size_t> deferred;
+  if (!decorations && !changes.deferred.empty()) {
+    areas = changes.steadyAreas;
+    deferred = changes.deferred;
+    const auto near = [&](const Rect& bounds) {
+      return std::ranges::any_of(areas, [&](const Rect& area) {
+        return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
+      });
+    };
+    if (std::ranges::any_of(deferred, [&](size_t item) {
+          return near(shown[item].bounds) || near(list.Items()[item].bounds);
+        })) {
+      shownDecorations.Compose(list, deferred, composed);
+      frame = &composed;
+      // A texture that only the decorations as shown use may have changed since; then all is drawn anew.
+      if (!renderer->Holds(composed)) {
+        frame = &list;
+        areas = changes.areas;
+        deferred = {};
+      }
+    }
+  }
+  renderer->Draw(*frame, areas);
+  shownDecorations.Drawn(list, deferred);
   // Decorations left out are still shown as they were.
-  std::vector<DrawList::Item> drawn(list.Items().begin(), list.Items().end());
-  for (const size_t item : deferred) drawn[item] = shown[item];
-  shown = std::move(drawn);
+  const std::span<const DrawList::Item> items = list.Items();
+  if (deferred.empty()) {
+    shown.assign(items.begin(), items.end());
+  } else {
+    for (size_t item = 0, next = 0; item < items.size(); ++item) {
+      if (next < deferred.size() && deferred[next] == item) {
+        ++next;
+      } else {
+        shown[item] = items[item];
+      }
+    }
+  }
   shownScreen = list.Screen();
   invalid = false;
+  return deferred.empty();
 }
 
 void Window::Draw() {
@@ -182,10 +219,9 @@ void Window::Draw() {
   };
   const bool decorations = pacer.DecorationsDue(changes, Input::Current().IsDown(), now, overdraw);
   if (changes.steady || decorations) {
-    const bool apart = !decorations && !changes.deferred.empty();
-    Show(apart ? changes.steadyAreas : changes.areas, apart ? changes.deferred : std::span<const size_t>());
+    const bool all = Show(changes, decorations);
     renderer->Present();
-    pacer.Drawn(now, !apart);
+    pacer.Drawn(now, all);
     if (++framesDrawn == 1) LogDebug("first frame");
   }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;
@@ -193,10 +229,10 @@ void Window::Draw() {
   lastFrameTicks = SDL_GetTicks64();
 }
 
-Bitmap Window::Capture() {
+Bitmap Window::Capture(bool decorations) {
   BuildDrawList(list);
   TextPicture::LetGoOfUnused(list);
-  Show(Changes().areas, {});
+  Show(Changes(), decorations);
   return renderer->Read();
 }
 

@@ -44,8 +44,9 @@ class Window {
   void PumpEvents();
   /// Draws the scene if it is shown and has changed, and returns when the next frame is due.
   void Draw();
-  /// Draws the scene, as far as it changed since the last Capture, and gives its pixels.
-  Bitmap Capture();
+  /// Draws the scene, as far as it changed since the last Capture, and gives its pixels. Without
+  /// `decorations`, the decorations that changed are left as shown, as between their frames.
+  Bitmap Capture(bool decorations = true);
 
   /// Since the window opened, as the renderer counts them.
   int FramesDrawn() const { return framesDrawn; }
@@ -61,11 +62,15 @@ class Window {
   std::unique_ptr<Renderer> renderer;
   /// What differs from the frame shown, drawn from `shown`.
   ListChanges Changes() const;
-  /// Draws the areas, and leaves the `deferred` items of the list as they were shown.
-  void Show(std::span<const Rect> areas, std::span<const size_t> deferred);
+  /// Draws the changes, or those that are not of decorations alone, which are then left as they were shown.
+  /// Whether it drew them all.
+  bool Show(const ListChanges& changes, bool decorations);
 
   DrawList list;
   std::vector<DrawList::Item> shown;
+  ShownDecorations shownDecorations;
+  /// The list with decorations as shown, for a frame that leaves them so.
+  DrawList composed;
   Rect shownScreen;
   /// What the window shows may be lost, or the textures have changed.
   bool invalid = true;

@@ -23,7 +23,10 @@ void ShownDecorations::Shown::Clear() {
 void ShownDecorations::Shown::Add(const std::shared_ptr<Texture>& texture, const Rect& clip,
                                   const Quad& quad) {
   quads.push_back(quad);
-  if (runs.size() > firstRuns.back() && runs.back().texture == texture && runs.back().clip == clip) {
+  const auto same = [&](const std::weak_ptr<Texture>& shown) {
+    return !shown.owner_before(texture) && !texture.owner_before(shown);
+  };
+  if (runs.size() > firstRuns.back() && same(runs.back().texture) && runs.back().clip == clip) {
     runs.back().end = quads.size();
   } else {
     runs.push_back({texture, clip, quads.size()});
@@ -41,7 +44,8 @@ void ShownDecorations::ForQuads(const DrawList& list, size_t item, bool asShown,
   if (asShown) {
     for (const Run& run : shown.RunsOf(item)) {
       const size_t first = &run == shown.runs.data() ? 0 : (&run - 1)->end;
-      for (size_t quad = first; quad < run.end; ++quad) visit(run.texture, run.clip, shown.quads[quad]);
+      const std::shared_ptr<Texture> texture = run.texture.lock();
+      for (size_t quad = first; quad < run.end; ++quad) visit(texture, run.clip, shown.quads[quad]);
     }
     return;
   }
@@ -71,19 +75,25 @@ void ShownDecorations::Drawn(const DrawList& list, std::span<const size_t> defer
   std::swap(shown, spare);
 }
 
-void ShownDecorations::Compose(const DrawList& list, std::span<const size_t> deferred,
+bool ShownDecorations::Compose(const DrawList& list, std::span<const size_t> deferred,
                                DrawList& frame) const {
   frame.Begin(list);
+  bool complete = true;
   for (size_t item = 0, next = 0; item < list.Items().size(); ++item) {
     const bool asShown = next < deferred.size() && deferred[next] == item;
     next += asShown;
     ForQuads(list, item, asShown,
              [&](const std::shared_ptr<Texture>& texture, const Rect& clip, const Quad& quad) {
-               frame.AddPixels(*texture, clip, quad, static_cast<std::uint32_t>(item));
+               if (texture) {
+                 frame.AddPixels(*texture, clip, quad, static_cast<std::uint32_t>(item));
+               } else {
+                 complete = false;
+               }
              });
   }
   // What the covers, which are of what is drawn as it is now, hide of the decorations as shown.
   frame.LeaveOutHidden();
+  return complete;
 }
 
 }  // namespace torvane

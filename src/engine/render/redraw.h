@@ -49,13 +49,14 @@ class ShownDecorations {
   /// After a frame drawn from `list` that left its `deferred` items as they were shown, which are those of
   /// the same places in the list shown before.
   void Drawn(const DrawList& list, std::span<const size_t> deferred);
-  /// Makes `frame` the batches of `list` with its `deferred` items as they were shown.
-  void Compose(const DrawList& list, std::span<const size_t> deferred, DrawList& frame) const;
+  /// Makes `frame` the batches of `list` with its `deferred` items as they were shown. False if a texture
+  /// that they were shown with is gone, which leaves them out.
+  bool Compose(const DrawList& list, std::span<const size_t> deferred, DrawList& frame) const;
 
  private:
-  /// Quads of one texture and clip, up to `end` of the quads.
+  /// Quads of one texture and clip, up to `end` of the quads. What is kept of a decoration keeps no texture.
   struct Run {
-    std::shared_ptr<Texture> texture;
+    std::weak_ptr<Texture> texture;
     Rect clip;
     size_t end;
   };

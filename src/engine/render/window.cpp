@@ -176,10 +176,10 @@ bool Window::Show(const ListChanges& changes, bool decorations) {
     if (std::ranges::any_of(deferred, [&](size_t item) {
           return near(shown[item].bounds) || near(list.Items()[item].bounds);
         })) {
-      shownDecorations.Compose(list, deferred, composed);
       frame = &composed;
-      // A texture that only the decorations as shown use may have changed since; then all is drawn anew.
-      if (!renderer->Holds(composed)) {
+      // A texture that only the decorations as shown used may be gone or have changed since; then all is
+      // drawn anew.
+      if (!shownDecorations.Compose(list, deferred, composed) || !renderer->Holds(composed)) {
         frame = &list;
         areas = changes.areas;
         deferred = {};
@@ -187,6 +187,8 @@ bool Window::Show(const ListChanges& changes, bool decorations) {
     }
   }
   renderer->Draw(*frame, areas);
+  // Lets go of the textures that only the decorations as shown used.
+  composed.Begin(list);
   shownDecorations.Drawn(list, deferred);
   // Decorations left out are still shown as they were.
   const std::span<const DrawList::Item> items = list.Items();

@@ -233,5 +233,32 @@ TEST_F(CoverTest, AChangeUnderOpaqueArtThatStaysRedrawsOnlyWhatShows) {
   EXPECT_TRUE(kept.pixels == Fresh().pixels);
 }
 
+TEST_F(CoverTest, AChangeAroundANarrowerPanelRedrawsOnlyTheMarginsAroundIt) {
+  // Rays that turn behind a panel with a margin on every side.
+  Node& screen = Screen(R"(<Image stretch="both" color="#00F"/>
+                           <Image name="rays" size="1400 1400" color="#FF0"/>
+                           <Image name="panel" size="600 800" color="#0F0"/>)");
+  tween::Turn(*screen.FindBelow("rays"), {0, 0, 360}, 40).Eased(Ease::Linear).Loops(kForever);
+  DrawList before, after;
+  BuildDrawList(before);
+  session.Wait(0.1f);
+  BuildDrawList(after);
+  const ListChanges changes = Compare(before, after);
+  const auto redrawn = [&](float x, float y) {
+    return std::ranges::any_of(changes.areas, [&](const Rect& area) { return area.Contains(PixelAt(x, y)); });
+  };
+  EXPECT_FALSE(redrawn(0, 0));
+  EXPECT_FALSE(redrawn(-280, 380));
+  for (const Vec2 margin : {Vec2(-340, 0), Vec2(340, 0), Vec2(0, 500), Vec2(0, -500)})
+    EXPECT_TRUE(redrawn(margin.x, margin.y)) << margin.x << ' ' << margin.y;
+
+  session.Capture();
+  for (int step = 0; step < 4; ++step) {
+    session.Wait(0.1f);
+    session.Capture();
+  }
+  EXPECT_TRUE(session.Capture().pixels == Fresh().pixels);
+}
+
 }  // namespace
 }  // namespace torvane

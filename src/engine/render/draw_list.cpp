@@ -211,10 +211,13 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   if (covered > kScreenShare * AreaOf(screen)) areas = {screen};
 }
 
-/// The parts of an item's area that may show: less each band of it that a later item hides in both lists,
-/// being the same in both.
+/// The parts of an item's area that may show: less what a later item hides in both lists, being the same in
+/// both. Only a cover that hides a good share of the screen splits an area, and into a few parts at most,
+/// since each is drawn in a pass of its own.
 std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Item> before,
                             const DrawList& after) {
+  constexpr size_t kMostParts = 8;
+  const float leastHidden = kLeastClippedShare * AreaOf(after.Screen());
   std::vector<Rect> parts{area};
   for (const DrawList::Cover& cover : after.Covers()) {
     if (cover.item <= item || !(before[cover.item] == after.Items()[cover.item])) continue;
@@ -222,19 +225,13 @@ std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawL
     for (size_t i = parts.size(); i-- > 0;) {
       const Rect part = parts[i];
       if (!part.Overlaps(hole)) continue;
-      for (int axis = 0; axis < 2; ++axis) {
-        // The hole crosses the part along the other axis, and leaves what lies before and beyond it.
-        const int across = 1 - axis;
-        if (hole.min[across] > part.min[across] || hole.max[across] < part.max[across]) continue;
-        Rect first = part, beyond = part;
-        first.max[axis] = hole.min[axis];
-        beyond.min[axis] = hole.max[axis];
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
-        for (const Rect& kept : {first, beyond}) {
-          if (!kept.Empty()) parts.push_back(kept);
-        }
-        break;
-      }
+      const Rect hidden = part.Intersection(hole);
+      const bool whole = hidden == part;
+      if (!whole && AreaOf(hidden) < leastHidden) continue;
+      const std::vector<Rect> around = Around(part, hole);
+      if (parts.size() - 1 + around.size() > kMostParts) continue;
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+      parts.insert(parts.end(), around.begin(), around.end());
     }
   }
   return parts;

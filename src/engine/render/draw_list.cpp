@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include "engine/render/sprite_pages.h"
@@ -385,8 +386,39 @@ void DrawList::CutHidden() {
   std::vector<Batch> laidOut;
   bool layingOut = false;
   int clipsLeft = kMostClipped;
+  const auto lastCovering = static_cast<std::uint32_t>(std::ranges::max(cutting, {}, &Cover::item).item);
+  // Whether the batch's quads touch a cell of the grid that the pixels do.
+  const auto touches = [&](const Batch& batch, const Rect& pixels) {
+    const auto cell = [](float at) { return std::clamp(static_cast<int>(at), 0, kGridCells - 1); };
+    const Vec2 from = pixels.min * cellsPerPixel, to = pixels.max * cellsPerPixel;
+    const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
+    for (int row = cell(from.y); row <= cell(to.y); ++row) {
+      if (batch.touched[row] & columns) return true;
+    }
+    return false;
+  };
   for (size_t index = 0; index < batchCount; ++index) {
     Batch& batch = batches[index];
+    // Most batches lie under no cover of a later item, and stay as they are: first by the grid that they
+    // touch, then quad by quad.
+    const std::uint32_t firstOwner = batch.owners.empty() ? UINT32_MAX : std::ranges::min(batch.owners);
+    const Rect reach = Reach(batch.clip);
+    const auto underCover = [&](size_t i) {
+      if (batch.owners[i] >= lastCovering) return false;
+      const Rect drawn = BoundsOf(batch.quads[i]).Intersection(reach);
+      return std::ranges::any_of(cutting, [&](const Cover& cover) {
+        return cover.item > batch.owners[i] && drawn.Overlaps(cover.pixels);
+      });
+    };
+    const bool hidden = std::ranges::any_of(cutting,
+                                            [&](const Cover& cover) {
+                                              return cover.item > firstOwner && touches(batch, cover.pixels);
+                                            }) &&
+                        std::ranges::any_of(std::views::iota(size_t{0}, batch.quads.size()), underCover);
+    if (!hidden) {
+      if (layingOut) laidOut.push_back(std::move(batch));
+      continue;
+    }
     shown.clear();
     owners.clear();
     for (size_t i = 0; i < batch.quads.size(); ++i) {
@@ -457,7 +489,7 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   Mix(item.hash, clip);
   Mix(item.hash, quad);
   item.bounds = Joined(item.bounds, bounds);
-  if (item.ambient) uncut.push_back({owner, texture.shared_from_this(), clip, quad});
+  if (item.ambient) uncut.push_back({owner, &texture, clip, quad});
 }
 
 void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner) {

@@ -63,10 +63,11 @@ class DrawList {
     std::uint32_t quad;
   };
 
-  /// A quad of a decoration as it was added, before any of it was left out under a cover.
+  /// A quad of a decoration as it was added, before any of it was left out under a cover. Its texture lives
+  /// as long as the list's batches.
   struct Uncut {
     std::uint32_t owner;
-    std::shared_ptr<Texture> texture;
+    Texture* texture;
     Rect clip;
     Quad quad;
   };

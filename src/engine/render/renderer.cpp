@@ -12,6 +12,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/draw_list.h"
 
 namespace torvane {
@@ -133,6 +135,66 @@ class Mipmaps {
 
 }  // namespace
 
+/// Where the graphics driver draws with the processor, showing a frame is itself a copy of its pixels to the
+/// window. Where that driver can also copy a part of the frame alone, the frame is drawn straight into the
+/// window's back buffer, which is then never swapped and so keeps the last frame, and only the parts drawn
+/// again are copied to the window: there is no kept frame to draw into and copy whole in every frame.
+class Renderer::PartsShown {
+ public:
+  /// Null unless the current context is such a driver's, on X11.
+  static std::unique_ptr<PartsShown> Find() {
+    constexpr int kScreen = 0x800C;
+    constexpr int kAccelerated = 0x8186;
+    auto* currentDisplay = GlFunction<void*()>("glXGetCurrentDisplay");
+    auto* currentDrawable = GlFunction<unsigned long()>("glXGetCurrentDrawable");
+    auto* currentContext = GlFunction<void*()>("glXGetCurrentContext");
+    auto* queryContext = GlFunction<int(void*, void*, int, int*)>("glXQueryContext");
+    auto* extensions = GlFunction<const char*(void*, int)>("glXQueryExtensionsString");
+    auto* queryRenderer = GlFunction<int(int, unsigned*)>("glXQueryCurrentRendererIntegerMESA");
+    auto* copy = GlFunction<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions ||
+        !queryRenderer || !copy) {
+      return nullptr;
+    }
+    // Null where the context is not one of GLX's.
+    void* const display = currentDisplay();
+    void* const context = currentContext();
+    const unsigned long drawable = currentDrawable();
+    int screen = 0;
+    if (!display || !context || !drawable || queryContext(display, context, kScreen, &screen) != 0)
+      return nullptr;
+    const char* const names = extensions(display, screen);
+    const auto has = [words = Words(names ? names : "")](std::string_view name) {
+      return std::ranges::find(words, name) != words.end();
+    };
+    unsigned accelerated = 1;
+    if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer") ||
+        !queryRenderer(kAccelerated, &accelerated) || accelerated) {
+      return nullptr;
+    }
+    return std::unique_ptr<PartsShown>(new PartsShown(display, drawable, copy));
+  }
+
+  void Add(const SDL_Rect& box) { boxes.push_back(box); }
+  /// Copies to the window what was drawn since the last time, of a frame of that height.
+  void Show(int height) {
+    // Rows count up from the bottom.
+    for (const SDL_Rect& box : boxes) copy(display, drawable, box.x, height - box.y - box.h, box.w, box.h);
+    boxes.clear();
+  }
+
+ private:
+  using CopySubBuffer = void(void*, unsigned long, int, int, int, int);
+
+  PartsShown(void* display, unsigned long drawable, CopySubBuffer* copy)
+      : display(display), drawable(drawable), copy(copy) {}
+
+  void* display;
+  unsigned long drawable;
+  CopySubBuffer* copy;
+  std::vector<SDL_Rect> boxes;
+};
+
 void LoadAhead(const DrawList& list) {
   std::vector<const Texture*> textures;
   std::vector<Texture::Patch*> due;
@@ -162,12 +224,16 @@ void LoadAhead(const DrawList& list) {
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer),
+      parts(PartsShown::Find()),
       frameTexture(nullptr, SDL_DestroyTexture) {
+  if (parts) LogDebug("the window keeps the last frame");
 #ifdef __GLIBC__
   // Left alone, the allocator keeps the memory of dropped pages instead of giving it back.
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 #endif
 }
+
+Renderer::~Renderer() = default;
 
 Vec2 Renderer::Pixels() const {
   glm::ivec2 size(1);
@@ -189,13 +255,13 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   const Rect whole[] = {screen};
   // The first frame of a size goes straight to the window, which it fills anyway: making and clearing the
   // kept frame waits for the next, so that the first picture of the game, and of a new size, shows the
-  // sooner.
-  const bool straight = frameSize != size;
-  if (straight) {
+  // sooner. Where the window keeps the last frame itself, every frame goes straight to it.
+  const bool resized = frameSize != size;
+  if (resized) {
     frameTexture.reset();
     frameSize = size;
     areas = whole;
-  } else if (!frameTexture) {
+  } else if (!frameTexture && !parts) {
     frameTexture.reset(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     if (!frameTexture) throw Error("cannot make the frame's texture: {}", SDL_GetError());
@@ -204,11 +270,13 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
     areas = whole;
   }
 
+  const SDL_Rect windowBox{0, 0, size.x, size.y};
   SDL_SetRenderTarget(renderer.get(), frameTexture.get());
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   for (const Rect& area : areas) {
     const SDL_Rect box = Covering(area.Intersection(screen));
     if (SDL_RectEmpty(&box)) continue;
+    if (SDL_Rect shown; parts && SDL_IntersectRect(&box, &windowBox, &shown)) parts->Add(shown);
     SDL_RenderSetClipRect(renderer.get(), &box);
     SDL_RenderFillRect(renderer.get(), &box);
     pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)});
@@ -233,7 +301,7 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  if (straight) return;
+  if (!frameTexture) return;
   SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, nullptr);
   pixelsWritten += static_cast<double>(size.x) * size.y;
 }
@@ -259,7 +327,12 @@ Bitmap Renderer::Read() const {
 }
 
 void Renderer::Present() {
-  SDL_RenderPresent(renderer.get());
+  if (!parts) {
+    SDL_RenderPresent(renderer.get());
+    return;
+  }
+  SDL_RenderFlush(renderer.get());
+  parts->Show(frameSize.y);
 }
 
 SDL_Texture* Renderer::Fetch(Texture& texture) {
@@ -296,7 +369,7 @@ void Renderer::Create(const Texture& texture, Resident& resident) {
 
 void Renderer::MakeRoom(size_t bytes) {
   // The kept frame counts too, so that keeping it costs no memory beyond the budget.
-  bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
+  if (!parts) bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
   for (const auto& [source, resident] : residents) bytes += resident.bytes;
   while (bytes > kMostResidentBytes) {
     const auto oldest =

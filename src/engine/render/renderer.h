@@ -19,6 +19,7 @@ class DrawList;
 class Renderer {
  public:
   Renderer(SDL_Window* window, bool waitsForDisplay);
+  ~Renderer();
 
   Vec2 Pixels() const;
   /// Draws the list within the areas, in pixels, over what the last frame drew elsewhere, and shows the
@@ -46,8 +47,13 @@ class Renderer {
   void Create(const Texture& texture, Resident& resident);
   void MakeRoom(size_t bytes);
 
+  class PartsShown;
+
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
-  /// The last frame, kept so that what did not change need not be drawn again.
+  /// Null where the driver cannot show part of a frame.
+  std::unique_ptr<PartsShown> parts;
+  /// The last frame, kept so that what did not change need not be drawn again, where the window cannot keep
+  /// it.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frameTexture;
   glm::ivec2 frameSize{0};
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents;

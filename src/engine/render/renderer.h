@@ -33,6 +33,8 @@ class Renderer {
   void Present();
   /// Of all the lists drawn so far.
   double PixelsWritten() const { return pixelsWritten; }
+  /// Whether showing a frame copies to the window only the areas drawn, rather than the whole frame.
+  bool ShowsParts() const { return parts != nullptr; }
 
  private:
   struct Resident {

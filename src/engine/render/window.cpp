@@ -214,10 +214,15 @@ void Window::Draw() {
   TextPicture::LetGoOfUnused(list);
   const double now = static_cast<double>(SDL_GetTicks64()) / 1e3;
   const ListChanges changes = Changes();
+  // What drawing the frame writes, and showing it copies.
   const auto overdraw = [&] {
-    double pixels = list.Screen().Size().x * list.Screen().Size().y;
-    for (const Rect& area : changes.areas) pixels += list.PixelsCovered(area);
-    return pixels / (list.Screen().Size().x * list.Screen().Size().y);
+    const double screen = list.Screen().Size().x * list.Screen().Size().y;
+    double pixels = renderer->ShowsParts() ? 0 : screen;
+    for (const Rect& area : changes.areas) {
+      pixels += list.PixelsCovered(area);
+      if (renderer->ShowsParts()) pixels += area.Size().x * area.Size().y;
+    }
+    return pixels / screen;
   };
   const bool decorations = pacer.DecorationsDue(changes, Input::Current().IsDown(), now, overdraw);
   if (changes.steady || decorations) {

@@ -143,6 +143,7 @@ class Renderer::PartsShown {
  public:
   /// Null unless the current context is such a driver's, on X11.
   static std::unique_ptr<PartsShown> Find() {
+    // GLX_SCREEN, and GLX_RENDERER_ACCELERATED_MESA.
     constexpr int kScreen = 0x800C;
     constexpr int kAccelerated = 0x8186;
     auto* currentDisplay = GlFunction<void*()>("glXGetCurrentDisplay");

@@ -6,12 +6,16 @@
 void torvane::Fuzz(std::string_view input) {
   const auto pieces = Split(input, '*');
   const auto moment = DateTime::Parse(pieces.front());
-  // The reader takes what the calendar reads, within the years that a true clock can show.
-  const DateTime buildDay = ManualClock().BuildDay();
-  const auto taken = ReadServerTime(input, buildDay);
+  // The reader takes what the calendar reads, within the years that a true clock can show and no more than a
+  // day ahead of the device.
+  const ManualClock device;
+  const DateTime buildDay = device.BuildDay();
+  const auto taken = ReadServerTime(input, device);
   Require(!taken || taken == moment, "a moment is taken as it reads");
   Require(!taken || (*taken >= buildDay.AddDays(-1) && taken->Year() <= buildDay.Year() + 50),
           "a moment taken lies within the years after the build");
+  Require(!taken || *taken <= device.Now().AddDays(1),
+          "a moment taken lies at most a day ahead of the device");
   if (!moment) return;
   Require(DateTime::Parse(moment->ToString()) == moment, "a moment reads back from its text");
 

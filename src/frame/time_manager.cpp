@@ -47,7 +47,7 @@ Routine TimeManager::RequestServerTime() {
 }
 
 void TimeManager::ParseTime(std::string_view data) {
-  const auto serverTime = ReadServerTime(data, App::Current().GetServices().clock.BuildDay());
+  const auto serverTime = ReadServerTime(data, App::Current().GetServices().clock);
   if (!serverTime) return;
   if (PhoneTimeNetTimeDelta() == 0) SetPhoneTimeNetTimeDelta((Utility::Now() - *serverTime).TotalSeconds());
   dateTime = serverTime->AddSeconds(PhoneTimeNetTimeDelta());

@@ -105,6 +105,30 @@ TEST_F(ContentServerTest, ATimeThatCannotBeTrueIsNotAppliedNorKeptForLaterLaunch
   EXPECT_NEAR(TimeManager::PhoneTimeNetTimeDelta(), 5, 0.1);
 }
 
+TEST_F(ContentServerTest, ATimeFarAheadOfTheDeviceIsRefusedWhileADeviceAheadOfTheServerGainsNothing) {
+  // A later launch: the difference of the first answer is known. The device starts on the day of the build.
+  const struct {
+    const char* device;
+    const char* reply;
+    const char* appClock;
+  } cases[] = {
+      {"2024-05-01 12:00:00", "2064-05-01 12:00:00", nullptr},
+      {"2024-05-01 12:00:00", "2024-05-02 12:00:01", nullptr},
+      {"2024-05-01 12:00:00", "2024-05-02 11:59:59", "2024-05-02 12:00:29"},
+      {"2030-05-01 12:00:00", "2024-05-01 12:00:00", "2024-05-01 12:00:30"},
+  };
+  for (const auto& [device, reply, appClock] : cases) {
+    if (session.IsRunning()) session.Quit();
+    Play(fmt::format("set phone_net_time_delta string 30\nclock {}", device));
+    Serve(kTimePage, reply);
+    Launch();
+    const TimeManager& clock = TimeManager::Instance();
+    EXPECT_EQ(clock.isNetworkTimeReady, appClock != nullptr) << reply;
+    EXPECT_EQ(clock.dateTime.ToString(), appClock ? appClock : device) << reply;
+    EXPECT_EQ(TimeManager::PhoneTimeNetTimeDelta(), 30) << reply;
+  }
+}
+
 TEST_F(ContentServerTest, TheTimeIsAskedForEveryMinuteUntilSomeReplyComes) {
   const auto asksWithin = [&](float seconds) {
     TakeRequests();

@@ -19,6 +19,10 @@ void torvane::Fuzz(std::string_view input) {
     for (const Cell cell : level.map.CardsBeneath(card.cell))
       Require(level.map.IsCovered(cell), "a card beneath another is covered");
   }
+  try {
+    RequireShippedSpan(level);
+  } catch (const Error&) {
+  }
   for (int visit = 1; visit <= 3; ++visit) {
     const size_t dealt = level.DealFor(7, visit).fixedTableCrad.size();
     Require(dealt == 0 || dealt == board.cards.size(), "a fixed deal fills the table");

@@ -9,6 +9,7 @@
 #include "cardtable/rules/play_rules.h"
 #include "engine/core/encrypt_data.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 
 namespace torvane {
 namespace {
@@ -55,13 +56,39 @@ TEST(LayoutCipher, AgreesWithOpenSsl) {
 
 TEST(LevelReader, RefusesDamagedFiles) {
   const std::string good = EncryptData::EncryptString(Layout(), kKey);
-  EXPECT_TRUE(IsValidLevel(good, kKey));
-  EXPECT_FALSE(IsValidLevel(good, "Otherkey"));
-  EXPECT_FALSE(IsValidLevel(good, "short"));
+  EXPECT_NO_THROW(ReadLevel(good, kKey));
+  EXPECT_THROW(ReadLevel(good, "Otherkey"), Error);
+  EXPECT_THROW(ReadLevel(good, "short"), Error);
   for (const std::string& bad :
        {std::string(), std::string("<html>404</html>"), good + "-", good + "0", good.substr(3),
         good.substr(0, good.size() - 24), EncryptData::EncryptString("<LevelData>", kKey)}) {
-    EXPECT_FALSE(IsValidLevel(bad, kKey)) << bad;
+    EXPECT_THROW(ReadLevel(bad, kKey), Error) << bad;
+  }
+}
+
+/// A shipped level whose board lies free on the table, with a piece of its text replaced.
+std::string ShippedLayout(std::string_view from = "", std::string_view to = "") {
+  std::string xml = ReadFile(TORVANE_ASSET_SOURCES "/levels/Level250.xml");
+  if (from.empty()) return xml;
+  const std::size_t at = xml.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? xml : xml.replace(at, from.size(), to);
+}
+
+TEST(LevelReader, RefusesForADownloadWhatNoLevelOfTheGameResembles) {
+  EXPECT_NO_THROW(RequireShippedSpan(ParseLevel(ShippedLayout())));
+  const std::pair<std::string, const char*> cases[] = {
+      {ShippedLayout("<handCardCount>32<", "<handCardCount>998<"), "handCardCount: 998"},
+      {ShippedLayout("<handCardCount>32<", "<handCardCount>17<"), "handCardCount: 17"},
+      {ShippedLayout("<bossCardCount>2<", "<bossCardCount>998<"), "bossCardCount: 998"},
+      {Layout({{"handCardCount", "20"}, {"bossCardCount", "0"}}), "table cards: 3"},
+      {ShippedLayout("<scale>0.71<", "<scale>1e-30<"), "too small to read"},
+      {ShippedLayout("<scale>0.71<", "<scale>1.5<"), "off the screen"},
+      {ShippedLayout("<cardPos>0,0 |", "<cardPos>-80,0 |"), "off the screen"},
+  };
+  for (const auto& [xml, reason] : cases) {
+    const LevelData level = ParseLevel(xml);
+    EXPECT_THAT([&] { RequireShippedSpan(level); }, ThrowsMessage<Error>(HasSubstr(reason)));
   }
 }
 

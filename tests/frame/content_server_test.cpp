@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "cardtable/rules/level_list.h"
+#include "cardtable/rules/level_reader.h"
 #include "daily_rewards/wheels/win_moves_wheel_model.h"
+#include "engine/core/encrypt_data.h"
 #include "engine/core/files.h"
 #include "engine/net/curl_fetcher.h"
 #include "engine/net/fetch.h"
@@ -69,6 +72,26 @@ TEST_F(ContentServerTest, StartUpKeepsOnlyASoundLayoutAndAllowsVideosWhateverThe
   Play("open UIPlayGoal\nwait 1\ntap ButtonStart\nwait 1");
   Settle();
   EXPECT_EQ((*DataManager::mapData)[4], layout);
+}
+
+TEST_F(ContentServerTest, ALayoutUnlikeTheGamesOwnIsLoggedAndTheLevelKeepsItsOwn) {
+  session.StartEmpty();
+  const std::string key = App::Current().GetServices().layoutKey;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    EXPECT_NO_THROW(ReadDownloadedLevel(ReadFile(AssetPath(LevelResourcePath(level))), key)) << level;
+  }
+  std::string xml = EncryptData::DecryptString(ReadFile(AssetPath(LevelResourcePath(3))), key);
+  xml.replace(xml.find("<handCardCount>31<"), 18, "<handCardCount>998<");
+  Serve(kLevel3Page, EncryptData::EncryptString(xml, key));
+  session.Quit();
+  Play("set First int 1\nset open_level_count int 3");
+  testing::internal::CaptureStderr();
+  Launch();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("level 3 is not used, and the level keeps its own "
+                        "layout: handCardCount: 998 is outside 18 to 45"));
+  EXPECT_TRUE(DataManager::mapData->empty());
+  Play("deal 3\nexpect table hand 30");
 }
 
 TEST_F(ContentServerTest, TheAppClockKeepsItsFirstDifferenceWhenTheDeviceClockMoves) {
@@ -193,22 +216,26 @@ TEST(DateTimeTest, FollowsTheCalendarAndSurvivesAnyNumber) {
 
 TEST_F(ContentServerTest, ALayoutEncipheredByOpensslIsPlayed) {
   // openssl enc -des-cbc -provider legacy -provider default -K 546f7276616e6531 -iv 546f7276616e6531, of a
-  // layout with one hand card and one gold card that fits it.
+  // layout with eighteen hand cards and nine table cards, of which only the gold one fits the first hand
+  // card.
   Serve(kLevel3Page,
-        "55-AE-BF-A2-24-B8-45-39-E9-EC-7A-EC-5D-F6-6E-E0-75-DC-AF-BB-AE-AD-5A-D3-3F-81-D3-1F-FB-D7-59-07-"
-        "B8-21-50-EE-EC-BA-8A-39-AF-EE-3C-C9-0C-F1-50-8B-AE-21-1A-F9-3F-63-A4-A5-B1-A9-96-E8-67-3E-20-08-"
-        "C0-3D-5C-2D-03-73-88-2E-B0-BC-7F-FC-17-4A-65-84-EB-AF-00-13-7D-77-4D-4C-95-5D-F6-82-59-95-19-47-"
-        "2E-99-C0-6B-FC-D2-E6-35-C1-54-2E-B3-2F-95-88-2B-CB-D8-4C-A9-FE-EA-64-9F-B2-A2-A2-5A-68-23-5E-65-"
-        "7C-A6-81-04-02-E5-6F-B0-6F-AF-6D-9E-35-11-05-E2-11-3D-4D-29-74-DD-36-8B-75-FF-8D-39-F4-12-57-4D-"
-        "6A-FC-A3-CF-74-44-63-41-71-BD-38-85-46-04-A9-91-4B-FF-28-1C-A2-55-C7-0D-D4-63-C5-19-E2-49-D7-8F-"
-        "E0-6C-D4-57-FD-40-16-72-DB-1E-AA-2B-43-0E-3B-89-5D-40-40-08-4B-37-1E-A5-20-FB-72-63-AC-49-3A-2D-"
-        "8B-8C-DA-46-29-0F-E6-97-DE-AF-19-54-36-68-04-98-09-6C-31-0C-63-CF-3E-4D-41-94-A8-D6-9B-B9-D8-E3-"
-        "73-D1-25-22-88-28-4C-F2-34-13-3C-9B-17-60-4F-2F-0D-0D-BA-A2-E1-4A-27-FC");
+        "55-AE-BF-A2-24-B8-45-39-E9-EC-7A-EC-5D-F6-6E-E0-75-DC-AF-BB-AE-AD-5A-D3-D4-D3-3F-BC-EB-94-4B-65-"
+        "04-65-D3-6E-06-35-83-B5-AE-D3-69-29-EA-FA-FF-14-62-F8-96-8A-8A-BE-CB-B2-72-5C-49-08-A3-96-23-C2-"
+        "91-A5-BC-9D-C3-9A-08-BA-5E-48-3F-B3-42-71-9A-42-AF-BD-74-A1-6D-55-19-27-30-47-8D-E0-B0-C2-1F-3C-"
+        "A9-8E-FE-F0-62-D6-BE-07-9E-B4-7F-78-7F-E4-71-A5-B9-C3-6E-4A-91-5D-9B-6B-F7-A7-9D-82-FD-FE-E4-FD-"
+        "AE-6D-BF-0C-74-99-0C-0C-D6-CD-3D-BC-F8-C9-12-11-E5-24-FD-75-40-61-B5-19-A8-17-6F-B6-8C-58-01-70-"
+        "01-41-05-8A-6D-71-6F-07-B1-AF-CB-B7-DE-98-DD-16-AB-FD-35-E5-95-03-C8-C3-20-D8-EA-9D-C5-B6-8D-03-"
+        "20-2E-EE-DD-CF-BF-BC-CC-A0-62-EB-38-47-C8-46-18-02-49-6D-49-9C-E3-F3-FB-04-CE-EA-35-1D-8C-CF-99-"
+        "16-A2-26-03-76-4F-6A-59-92-A4-77-A5-B1-83-29-6D-13-7E-22-3D-45-AD-4F-2A-8C-D1-86-4B-D5-B3-F8-EF-"
+        "B8-04-9E-33-30-B8-5B-E9-04-9C-61-F6-52-15-52-FD-31-6B-C1-1E-20-8C-1C-08-B8-D1-D4-88-D9-E9-59-95-"
+        "9E-A8-FD-56-EB-92-C4-B9-DC-03-5F-3F-F8-2B-31-5D-6B-D4-8B-E2-B2-05-DE-E1-19-02-D0-06-1D-34-23-C1-"
+        "92-37-AD-B6-FA-3E-E6-B7-A7-BD-6D-D9-93-65-D2-06-57-A8-46-1F-3F-0A-54-08-FB-41-4C-03-03-0A-C0-15-"
+        "E5-66-AC-F5-AB-BC-C7-63-08-D5-FC-51-9A-5F-FA-38");
   Play("set First int 1\nset open_level_count int 3");
   Launch();
-  Play("deal 3\nexpect table table 1 gold 1 hand 0 open 4");
+  Play("deal 3\nexpect table table 9 gold 1 hand 17 open 4");
   // The first tap closes the level's tip.
-  Play("tap 360 300\nwait 0.5\ntapcard table\nexpect table over true score 1000");
+  Play("tap 360 300\nwait 0.5\ntapcard table 0\nexpect table over true score 1000");
 }
 
 }  // namespace

@@ -72,15 +72,6 @@ float ShareInView(const std::vector<CardPlace>& cards, int card) {
   return static_cast<float>(inView) / (kSamples * kSamples);
 }
 
-Rect Bounds(const std::vector<CardPlace>& cards) {
-  Rect bounds{cards.front().position, cards.front().position};
-  for (const CardPlace& card : cards) {
-    const Vec2 reach{Outline(card).Reach({1, 0}), Outline(card).Reach({0, 1})};
-    bounds = bounds.Union({card.position - reach, card.position + reach});
-  }
-  return bounds;
-}
-
 std::vector<CardSet> CardsOver(const std::vector<CardPlace>& cards, float depth) {
   std::vector<CardSet> over(cards.size());
   for (int upper = 0; upper < std::ssize(cards); ++upper) {

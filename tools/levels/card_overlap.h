@@ -19,9 +19,6 @@ CardSet RanksInView(const std::vector<CardPlace>& cards);
 /// How much of one of the cards, listed lowest first, the later ones leave in view: 0 to 1.
 float ShareInView(const std::vector<CardPlace>& cards, int card);
 
-/// The box around all the cards.
-Rect Bounds(const std::vector<CardPlace>& cards);
-
 /// For each of the cards, listed lowest first, the later ones that overlap it by more than `depth`.
 std::vector<CardSet> CardsOver(const std::vector<CardPlace>& cards, float depth);
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "cardtable/rules/level_list.h"
+#include "cardtable/rules/level_reader.h"
+#include "engine/core/error.h"
 #include "levels/bot.h"
 #include "levels/card_overlap.h"
 #include "levels/curve.h"
@@ -12,8 +14,6 @@
 namespace torvane {
 namespace {
 
-/// Below this the ranks are hard to read on a phone.
-constexpr float kSmallestScale = 0.66f;
 constexpr float kMaxAngle = 90;
 constexpr int kLeastNeededPercent = 70;
 
@@ -23,13 +23,12 @@ void Require(Faults& faults, bool holds, fmt::format_string<Args...> fault, Args
 }
 
 void CheckLooks(const LevelData& level, const Board& board, Faults& faults) {
+  try {
+    RequireBoardOnScreen(level);
+  } catch (const Error& error) {
+    faults.push_back(error.what());
+  }
   const BoardGeometry geometry(level);
-  const Rect bounds = Bounds(geometry.cards);
-  Require(faults,
-          kPlayArea.Contains(geometry.position + bounds.min * (geometry.scale * 0.999f)) &&
-              kPlayArea.Contains(geometry.position + bounds.max * (geometry.scale * 0.999f)),
-          "cards lie under the HUD or off the screen");
-  Require(faults, geometry.scale >= kSmallestScale, "a scale of {} is too small to read", geometry.scale);
 
   const std::vector<CardSet> covering = CardsBefore(board.above);
   const std::vector<CardSet> touching = CardsBefore(CardsOver(geometry.cards, 0));

@@ -57,6 +57,18 @@ float Growth(const BoardGeometry& board, float extraHeight) {
 
 }  // namespace
 
+Rect Bounds(const std::vector<CardPlace>& cards) {
+  Rect bounds{cards.front().position, cards.front().position};
+  for (const CardPlace& card : cards) {
+    const float cosine = std::abs(std::cos(Radians(card.angle))),
+                sine = std::abs(std::sin(Radians(card.angle)));
+    const Vec2 reach =
+        Vec2(cosine * kCardSize.x + sine * kCardSize.y, sine * kCardSize.x + cosine * kCardSize.y) / 2.0f;
+    bounds = bounds.Union({card.position - reach, card.position + reach});
+  }
+  return bounds;
+}
+
 BoardGeometry::BoardGeometry(const LevelData& level, float extraHeight) {
   const CellGrid& map = level.map;
   const std::vector<Cell> cells = map.Cards();

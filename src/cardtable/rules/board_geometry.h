@@ -13,6 +13,8 @@ inline constexpr Vec2 kCardSize{2.85f, 4.1f};
 /// The part of the world that the HUD leaves to the board: pixels 8 to 712 across and 220 to 868 down on a
 /// 720 x 1280 screen.
 inline constexpr Rect kPlayArea{{-9.9f, -6.4f}, {9.9f, 11.8f}};
+/// Below this the ranks are hard to read on a phone.
+inline constexpr float kSmallestScale = 0.66f;
 
 struct CardPlace {
   Cell cell;
@@ -32,5 +34,8 @@ struct BoardGeometry {
   /// In the order of the deal.
   std::vector<CardPlace> cards;
 };
+
+/// The box around the cards, local to the board, each turned card by its corners.
+Rect Bounds(const std::vector<CardPlace>& cards);
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #include "cardtable/rules/level_reader.h"
 
+#include "cardtable/rules/board_geometry.h"
 #include "cardtable/rules/map_cell_code.h"
 #include "engine/core/encrypt_data.h"
 #include "engine/core/error.h"
@@ -16,6 +17,13 @@ constexpr int kMaxPileCards = 999;
 constexpr int kMaxTargetScore = 100'000'000;
 constexpr float kMaxScale = 10;
 constexpr float kMaxCoordinate = 1000;
+
+/// What the shipped levels span.
+constexpr std::pair kShippedHandCards{18, 45};
+constexpr std::pair kShippedLeftPileCards{0, 3};
+constexpr std::pair kShippedTableCards{9, 54};
+/// Room for rounding at the play area's edges, where the shipped boards are fitted.
+constexpr float kEdgeSlack = 0.999f;
 
 template <class T>
 T Number(std::string_view text, const char* what) {
@@ -164,13 +172,31 @@ LevelData ReadLevel(std::string_view cipherText, std::string_view key) {
   return ParseLevel(EncryptData::DecryptString(cipherText, key));
 }
 
-bool IsValidLevel(std::string_view cipherText, std::string_view key) {
-  try {
-    ReadLevel(cipherText, key);
-    return true;
-  } catch (const Error&) {
-    return false;
+void RequireBoardOnScreen(const LevelData& level) {
+  const BoardGeometry geometry(level);
+  const Rect bounds = Bounds(geometry.cards);
+  const float scale = geometry.scale * kEdgeSlack;
+  if (!kPlayArea.Contains(geometry.position + bounds.min * scale) ||
+      !kPlayArea.Contains(geometry.position + bounds.max * scale)) {
+    throw Error("cards lie under the HUD or off the screen");
   }
+  if (geometry.scale < kSmallestScale) throw Error("a scale of {} is too small to read", geometry.scale);
+}
+
+void RequireShippedSpan(const LevelData& level) {
+  const auto within = [](int count, std::pair<int, int> span, const char* what) {
+    Within(count, span.first, span.second, what);
+  };
+  within(level.handCardCount, kShippedHandCards, "handCardCount");
+  within(level.bossCardCount, kShippedLeftPileCards, "bossCardCount");
+  within(static_cast<int>(level.map.Cards().size()), kShippedTableCards, "table cards");
+  RequireBoardOnScreen(level);
+}
+
+LevelData ReadDownloadedLevel(std::string_view cipherText, std::string_view key) {
+  LevelData level = ReadLevel(cipherText, key);
+  RequireShippedSpan(level);
+  return level;
 }
 
 }  // namespace torvane

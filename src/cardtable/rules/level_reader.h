@@ -20,7 +20,16 @@ LevelData ParseLevel(std::string_view xml);
 /// Deciphers a shipped or downloaded layout file and reads it as `ParseLevel` does.
 LevelData ReadLevel(std::string_view cipherText, std::string_view key);
 
-/// Whether `ReadLevel` accepts the text: the test a download must pass before it is kept.
-bool IsValidLevel(std::string_view cipherText, std::string_view key);
+/// Throws an Error unless the board, as it is dealt, lies within the play area at a scale whose ranks can be
+/// read, as every shipped board does.
+void RequireBoardOnScreen(const LevelData& level);
+
+/// Throws an Error that says how the level is unlike every shipped one: a hand pile, a left pile or a table
+/// of more or fewer cards than any has, or a board off the screen (`RequireBoardOnScreen`).
+void RequireShippedSpan(const LevelData& level);
+
+/// Reads a downloaded layout as `ReadLevel` does, and refuses besides one unlike every shipped level, since
+/// the download takes the place of a shipped one.
+LevelData ReadDownloadedLevel(std::string_view cipherText, std::string_view key);
 
 }  // namespace torvane

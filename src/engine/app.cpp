@@ -66,7 +66,7 @@ void App::Step(float seconds) {
   scene.RunStarts();
   scene.RunDestruction();
   scene.RunLayoutHooks();
-  services.settings.Commit();
+  services.settings.CommitDue(seconds);
   // Apart from the commit, and counted in time rather than frames.
   services.settings.CopyWhenDue(seconds);
 }

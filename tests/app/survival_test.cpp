@@ -1,11 +1,14 @@
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 
 #include "economy/shops/products.h"
 #include "engine/core/files.h"
+#include "engine/time/date_time.h"
 #include "engine/ui/label.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
@@ -68,6 +71,87 @@ TEST_F(SurvivalTest, AKilledGameNeverKeepsHalfAPurchase) {
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
   }
   EXPECT_GT(purchases, 0);
+}
+
+/// What a killed game held in memory after its last whole frame.
+struct Held {
+  std::atomic<std::int64_t> stamp{0};
+  std::atomic<int> saleSeconds{0};
+  std::atomic<int> purchases{0};
+};
+
+std::int64_t FarmStamp(const SettingsStore& store) {
+  return DateTime::FromTicksText(store.GetString("left_buiding_time_0_0")).Ticks();
+}
+
+int SaleSeconds(const SettingsStore& store) {
+  return store.GetInt("SaleTimerHour") * kSecondsPerHour +
+         store.GetInt("SaleTimerMinute") * kSecondsPerMinute + store.GetInt("SaleTimerSecond");
+}
+
+/// Stays on the home screen, where the clock stamps and counts down, and buys now and then, until killed.
+[[noreturn]] void IdleForEver(SessionOptions options, Held& held, int signalPipe) noexcept {
+  Session session(std::move(options));
+  for (const char* command : {"launch", "home"}) RunCommand(session, command);
+  if (write(signalPipe, "!", 1) != 1) _exit(1);
+  for (int frame = 1;; ++frame) {
+    if (frame % 700 == 0) {
+      RunCommand(session, fmt::format("notify NotifyItemBought {}", kProductBundle));
+    } else {
+      session.Frame();
+    }
+    held.stamp = FarmStamp(session.Store());
+    held.saleSeconds = SaleSeconds(session.Store());
+    held.purchases = DataManager::GetBuyGoldCount();
+  }
+}
+
+TEST_F(SurvivalTest, AKillLosesAFewSecondsOfTheClockAndNothingBought) {
+  constexpr int kKills = 16;
+  constexpr int kMostSecondsLost = 5;
+  SessionOptions options;
+  options.dataDir = session.options.dataDir + "/idle";
+  {
+    Session first(options);
+    // The sale counts down only for those who have bought nothing, from 30 levels.
+    for (const char* command : {"launch", "quit", "set open_level_count int 35", "set Gold int 500"})
+      RunCommand(first, command);
+  }
+  auto* held = static_cast<Held*>(
+      mmap(nullptr, sizeof(Held), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(held, MAP_FAILED);
+  new (held) Held;
+  int saleSecondsLost = 0;
+  for (int round = 0; round < kKills; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) IdleForEver(options, *held, ends[1]);
+    close(ends[1]);
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    close(ends[0]);
+    // Long enough for several commits of the clock's, at the rate that the session plays.
+    usleep(session.random.Range(100'000, 1'000'000));
+    kill(player, SIGKILL);
+    int status = 0;
+    waitpid(player, &status, 0);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    Session reader(options);
+    reader.StartEmpty();
+    const SettingsStore& kept = reader.Store();
+    ASSERT_GT(held->stamp, 0) << round;
+    EXPECT_LE(held->stamp - FarmStamp(kept), kMostSecondsLost * kTicksPerSecond) << round;
+    EXPECT_LE(SaleSeconds(kept) - held->saleSeconds, kMostSecondsLost) << round;
+    EXPECT_GE(DataManager::GetBuyGoldCount(), held->purchases) << round;
+    saleSecondsLost = std::max(saleSecondsLost, SaleSeconds(kept) - held->saleSeconds.load());
+  }
+  // Purchases were made, and the clock's writes did wait for their commit.
+  EXPECT_GT(held->purchases, 0);
+  EXPECT_GT(saleSecondsLost, 0);
+  munmap(held, sizeof(Held));
 }
 
 TEST_F(SurvivalTest, ADamagedSaveComesBackAsItsLastCopy) {

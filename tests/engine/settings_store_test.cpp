@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -268,6 +269,67 @@ TEST_F(SettingsStoreTest, OnlyTheSaveAndItsCopiesAllDamagedStartAnew) {
                ReadFile(entry.path()) == wrecked;
       })) << label;
     }
+  }
+}
+
+TEST_F(SettingsStoreTest, CommitsTheClocksWritesWithTheNextOrOnceTheyHaveWaited) {
+  constexpr double kFrame = 1.0 / 60;
+  struct Case {
+    const char* name;
+    /// In the frame of the clock's write; later frames write nothing.
+    bool playerWrites;
+    /// Play counted after that frame, frame by frame.
+    double seconds;
+    bool clockKept;
+  };
+  for (const auto& [name, playerWrites, seconds, clockKept] :
+       {Case{"alone, a frame", false, 0, false}, Case{"alone, waiting", false, 3.9, false},
+        Case{"alone, waited", false, SettingsStore::kClockSeconds, true},
+        Case{"with the player's", true, 0, true}}) {
+    const std::string save = folder + "/" + name;
+    {
+      SettingsStore store(save);
+      store.SetInt("stamp", 1);
+      store.SetInt("Gold", 1);
+      ASSERT_TRUE(store.Commit());
+      if (playerWrites) store.SetInt("Gold", 2);
+      {
+        const SettingsStore::ClockWrites tick(store);
+        store.SetInt("stamp", 2);
+      }
+      store.CommitDue(kFrame);
+      for (double waited = kFrame; waited < seconds + kFrame / 2; waited += kFrame) store.CommitDue(kFrame);
+      // Killed here: nothing more reaches the disk.
+    }
+    const SettingsStore store(save);
+    EXPECT_EQ(store.GetInt("stamp"), clockKept ? 2 : 1) << name;
+    EXPECT_EQ(store.GetInt("Gold"), playerWrites ? 2 : 1) << name;
+  }
+
+  // A key written by both is the player's, in either order; a commit asked for, as on pause, takes all.
+  struct Order {
+    const char* name;
+    std::vector<bool> byClock;
+    bool asked;
+  };
+  for (const auto& [name, byClock, asked] :
+       {Order{"player, clock", {false, true}, false}, Order{"clock, player", {true, false}, false},
+        Order{"clock, paused", {true}, true}}) {
+    const std::string save = folder + "/" + name;
+    {
+      SettingsStore store(save);
+      for (size_t write = 0; write < byClock.size(); ++write) {
+        std::optional<SettingsStore::ClockWrites> tick;
+        if (byClock[write]) tick.emplace(store);
+        store.SetInt("stamp", static_cast<int>(write) + 3);
+      }
+      if (asked) {
+        store.Commit();
+      } else {
+        store.CommitDue(kFrame);
+      }
+    }
+    EXPECT_EQ(SettingsStore(save).GetInt("stamp"), static_cast<int>(byClock.size()) + 2) << name;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "economy/offers/sale_off.h"
 
+#include "engine/app.h"
 #include "engine/scene/binder.h"
+#include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -79,7 +81,10 @@ void SaleOff::Timer() {
     CancelAllCalls();
     return;
   }
-  SetSecondsLeft(SecondsLeft() - 1);
+  {
+    const SettingsStore::ClockWrites tick(Settings());
+    SetSecondsLeft(SecondsLeft() - 1);
+  }
   const std::string time = Utility::GetWatchString(SecondsLeft());
   for (const auto& label : timer) label->SetText(time);
   ShowDigits(timerImage1, timer1Sprite, time);

@@ -75,17 +75,36 @@ void SettingsStore::Set(std::string_view key, Value value) {
   const auto found = values.find(key);
   if (found != values.end() && found->second == value) return;
   values.insert_or_assign(std::string(key), std::move(value));
-  changedKeys.emplace(key);
+  Changed(std::string(key));
+}
+
+void SettingsStore::Changed(std::string key) {
+  if (clockWriters > 0) {
+    // A key that waits for its commit anyway stays where it is.
+    if (!changedKeys.contains(key)) clockKeys.insert(std::move(key));
+    return;
+  }
+  clockKeys.erase(key);
+  changedKeys.insert(std::move(key));
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
   const auto found = values.find(key);
   if (found == values.end()) return;
-  changedKeys.emplace(key);
   values.erase(found);
+  Changed(std::string(key));
+}
+
+bool SettingsStore::CommitDue(double seconds) {
+  if (!clockKeys.empty()) clockWaited += seconds;
+  if (changedKeys.empty() && clockWaited < kClockSeconds) return commitFailure.empty();
+  return Commit();
 }
 
 bool SettingsStore::Commit() {
+  changedKeys.merge(clockKeys);
+  clockKeys.clear();
+  clockWaited = 0;
   if (changedKeys.empty()) return true;
   try {
     if (file) {

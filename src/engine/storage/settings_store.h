@@ -18,6 +18,10 @@ class SaveFile;
 /// Everything the game remembers between runs. Reads and writes touch only memory; Commit() puts all
 /// writes since the last commit on disk together, so a purchase is never half saved.
 ///
+/// The clock's own writes, as a moment stamped every second or a countdown's seconds left, wait in memory for
+/// the next commit of anything else, or for kClockSeconds, so that a game left alone commits every few
+/// seconds rather than every second; a kill loses no more of them than that.
+///
 /// A copy of the save is kept beside it, taken when it has opened sound and then now and again while playing.
 /// A save found damaged at launch comes back from the newest copy that is sound, as a whole: what happened
 /// after that copy is lost together, so nothing is paid twice.
@@ -25,6 +29,9 @@ class SettingsStore {
  public:
   /// How much play may pass between two copies of a changing save.
   static constexpr double kCopySeconds = 120;
+  /// How long a write of the clock's may wait in memory for a commit. With the frame that commits it, its
+  /// stamp is never more than five seconds behind on disk.
+  static constexpr double kClockSeconds = 4;
 
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
@@ -48,8 +55,23 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   const Values& All() const { return values; }
 
-  /// False when the disk refused; the writes then stay pending for the next commit.
+  /// While one lives, the store's writes are the clock's: see the class.
+  class ClockWrites {
+   public:
+    explicit ClockWrites(SettingsStore& store) : store(store) { ++store.clockWriters; }
+    ~ClockWrites() { --store.clockWriters; }
+    ClockWrites(const ClockWrites&) = delete;
+    ClockWrites& operator=(const ClockWrites&) = delete;
+
+   private:
+    SettingsStore& store;
+  };
+
+  /// Puts every write on disk. False when the disk refused; the writes then stay pending for the next commit.
   bool Commit();
+  /// What a frame of `seconds` commits: every write but the clock's at once, and the clock's with them or
+  /// once they have waited kClockSeconds.
+  bool CommitDue(double seconds);
   /// Counts that much play, and once enough has passed since the last copy of a save that has changed since,
   /// takes the next. Only reading the save happens here; another thread writes the copy.
   void CopyWhenDue(double seconds);
@@ -65,12 +87,18 @@ class SettingsStore {
 
  private:
   void Set(std::string_view key, Value value);
+  void Changed(std::string key);
   /// Writes everything in memory into a new file, in place of one found damaged while playing.
   void WriteAnew(const std::string& damage);
   void StartCopy();
 
   Values values;
   std::set<std::string> changedKeys;
+  /// Written by the clock alone since the last commit, apart from changedKeys.
+  std::set<std::string> clockKeys;
+  int clockWriters = 0;
+  /// Play since the oldest of clockKeys was written.
+  double clockWaited = 0;
   std::unique_ptr<SaveFile> file;
   std::string commitFailure;
   std::string damagedFile;

@@ -1,7 +1,9 @@
 #include "farm/controls/seed_counters.h"
 
+#include "engine/app.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/binder.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/label.h"
 #include "farm/boosters/ware_house_boosters.h"
 #include "farm/idle_farm_model.h"
@@ -64,6 +66,7 @@ void IdleCash::Refresh() {
 }
 
 void IdleCash::OutputHasChanged() {
+  const SettingsStore::ClockWrites tick(Settings());
   Refresh();
   auto& farm = IdleFarmModel::Instance();
   farm.SetIdleCash(farm.GetCurrentCashType(), farm.GetCurrentBuilding(), *idleCash);

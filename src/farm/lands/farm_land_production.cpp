@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/layout/layout.h"
 #include "engine/physics/collider.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "farm/boosters/ware_house_boosters.h"
@@ -61,6 +62,8 @@ void FarmLand::ChangeAddInvoke() {
 }
 
 void FarmLand::AddSeed() {
+  // Production runs by the clock alone; a harvest, the player's own, commits it at once.
+  const SettingsStore::ClockWrites tick(Settings());
   auto& model = FarmLandModel::Instance();
   model.ChangeCashSaved(index, Boosted(model.GetTotalOutput(index)) / kStepsPerCycle);
   ShowStore();

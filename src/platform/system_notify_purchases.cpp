@@ -5,7 +5,9 @@
 #include "economy/shops/extra_coins.h"
 #include "economy/shops/panel_gold_shop.h"
 #include "economy/shops/products.h"
+#include "engine/app.h"
 #include "engine/core/text.h"
+#include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
 #include "frame/panels/panel_manager.h"
 #include "frame/shortcuts.h"
@@ -95,6 +97,7 @@ void SystemNotify::NotifyItemBought(std::string_view text) {
     LivesModel::Instance().AddUnlimitedLivesTime(hours * kSecondsPerHour);
   OnBought->Raise();
   ExtraCoins::SetHasBoughtExtra(withExtraCoins);
+  Settings().CopySoon();
 }
 
 void SystemNotify::NotifyShareCompleted(std::string_view) {
@@ -105,7 +108,10 @@ void SystemNotify::NotifyShareCompleted(std::string_view) {
 }
 
 void SystemNotify::NotifyOfferwallCoinsGot(std::string_view text) {
-  if (const int coins = ParseNumber<int>(text).value_or(0); coins > 0) GrantCoins(coins);
+  if (const int coins = ParseNumber<int>(text).value_or(0); coins > 0) {
+    GrantCoins(coins);
+    Settings().CopySoon();
+  }
 }
 
 void SystemNotify::NotifyShowOurBigAd(std::string_view) {

@@ -12,6 +12,7 @@
 #include "economy/tools/panel_tool_unlock.h"
 #include "engine/app.h"
 #include "engine/scene/node.h"
+#include "engine/storage/settings_store.h"
 #include "farm/panels/ui_idle_seeds.h"
 #include "farm/rain/ui_make_it_rain.h"
 #include "frame/panels/panel_manager.h"
@@ -124,6 +125,7 @@ void PayVideo(int kind) {
 void SystemNotify::NotifyVideoWatched(std::string_view) {
   const int kind = videoBonusType;
   PayVideo(kind);
+  Settings().CopySoon();
   SystemPorting::SendStatisticsToAndroid("video_watched_" + std::to_string(kind));
 }
 

@@ -154,6 +154,25 @@ TEST_F(SurvivalTest, AKillLosesAFewSecondsOfTheClockAndNothingBought) {
   munmap(held, sizeof(Held));
 }
 
+TEST_F(SurvivalTest, EveryPaymentIsInTheNewestCopyAtOnce) {
+  const std::string copy = session.options.dataDir + "/save.db.copy-1";
+  const auto copiedGold = [&] {
+    const std::string probe = session.options.dataDir + "/probe";
+    WriteFile(probe + "/save.db", ReadFile(copy));
+    return SettingsStore(probe).GetInt("Gold", -1);
+  };
+  Play("launch\nquit\nset Gold int 500\nlaunch\nhome");
+  for (const char* payment : {"notify NotifyItemBought 2", "notify NotifyOfferwallCoinsGot 40",
+                              "notify NotifyVideoWatched", "notify NotifyItemBought 1"}) {
+    const int gold = DataManager::GetGoldCount();
+    Play(payment);
+    session.Store().FinishCopy();
+    EXPECT_GT(DataManager::GetGoldCount(), gold) << payment;
+    EXPECT_EQ(copiedGold(), DataManager::GetGoldCount()) << payment;
+    Play("dismiss\nwait 1");
+  }
+}
+
 TEST_F(SurvivalTest, ADamagedSaveComesBackAsItsLastCopy) {
   RandomSource random(20);
   const auto noise = [&](size_t size) {

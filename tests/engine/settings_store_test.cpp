@@ -272,6 +272,16 @@ TEST_F(SettingsStoreTest, OnlyTheSaveAndItsCopiesAllDamagedStartAnew) {
   }
 }
 
+/// The values that a copy beside the save holds, or none when it is missing.
+std::optional<SettingsStore::Values> ValuesOfCopy(const std::string& folder, int generation) {
+  const auto bytes = TryReadFile(fmt::format("{}/save.db.copy-{}", folder, generation));
+  if (!bytes) return std::nullopt;
+  const std::string probe = folder + "/probe";
+  std::filesystem::remove_all(probe);
+  WriteFile(probe + "/save.db", *bytes);
+  return SettingsStore(probe).All();
+}
+
 TEST_F(SettingsStoreTest, CommitsTheClocksWritesWithTheNextOrOnceTheyHaveWaited) {
   constexpr double kFrame = 1.0 / 60;
   struct Case {
@@ -331,6 +341,50 @@ TEST_F(SettingsStoreTest, CommitsTheClocksWritesWithTheNextOrOnceTheyHaveWaited)
     }
     EXPECT_EQ(SettingsStore(save).GetInt("stamp"), static_cast<int>(byClock.size()) + 2) << name;
   }
+}
+
+TEST_F(SettingsStoreTest, CopiesProgressOnlyAndAPaymentAtOnce) {
+  const auto copies = [&] { return std::pair(ValuesOfCopy(folder, 1), ValuesOfCopy(folder, 2)); };
+  {
+    SettingsStore store(folder);
+    store.SetInt("Gold", 1);
+    store.Commit();
+    store.CopyWhenDue(SettingsStore::kCopySeconds);
+    store.FinishCopy();
+    ASSERT_EQ(ValuesOfCopy(folder, 1), store.All());
+
+    // The clock alone changes no progress, however long it runs.
+    const auto before = copies();
+    for (int tick = 0; tick < 3; ++tick) {
+      {
+        const SettingsStore::ClockWrites clock(store);
+        store.SetInt("stamp", tick);
+      }
+      store.CommitDue(SettingsStore::kCopySeconds);
+      store.CopyWhenDue(SettingsStore::kCopySeconds);
+      store.FinishCopy();
+    }
+    EXPECT_EQ(copies(), before);
+
+    // A payment is copied in its own frame, long before a copy would fall due.
+    store.SetInt("Gold", 2);
+    store.Commit();
+    store.CopyWhenDue(SettingsStore::kCopySeconds);
+    store.FinishCopy();
+    const auto due = ValuesOfCopy(folder, 1);
+    store.SetInt("Gold", 3);
+    store.CopySoon();
+    store.CommitDue(1.0 / 60);
+    store.CopyWhenDue(1.0 / 60);
+    store.FinishCopy();
+    EXPECT_EQ(ValuesOfCopy(folder, 1), store.All());
+    EXPECT_EQ(ValuesOfCopy(folder, 2), due);
+  }
+  // A launch that finds the save as its newest copy keeps both copies as they are.
+  const auto before = copies();
+  { const SettingsStore store(folder); }
+  EXPECT_EQ(copies(), before);
+  EXPECT_NE(before.first, before.second);
 }
 
 }  // namespace

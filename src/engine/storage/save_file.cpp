@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace torvane {
@@ -189,6 +190,14 @@ void SaveFile::KeepCopy(const std::string& savePath, const std::string& snapshot
   const bool synced = fsync(directory) == 0;
   close(directory);
   CheckCall(synced, folder);
+}
+
+bool SaveFile::IsNewestCopy(const std::string& savePath, const std::string& snapshot) {
+  std::error_code error;
+  const std::string newest = CopyPath(savePath, 1);
+  if (fs::file_size(newest, error) != snapshot.size() || error) return false;
+  const auto bytes = TryReadFile(newest);
+  return bytes && *bytes == snapshot;
 }
 
 bool SaveFile::HasCopy() const {

@@ -41,6 +41,8 @@ class SaveFile {
   /// Puts a snapshot beside the save as its newest copy, keeping the one before as the second. A crash at
   /// any moment leaves the older copies whole. Touches only files, so it may run on another thread.
   static void KeepCopy(const std::string& savePath, const std::string& snapshot);
+  /// Whether the newest copy beside the save holds just these bytes.
+  static bool IsNewestCopy(const std::string& savePath, const std::string& snapshot);
   bool HasCopy() const;
   /// Missing, or without a single byte.
   bool IsEmpty() const;

@@ -41,6 +41,11 @@ SettingsStore::SettingsStore(const std::string& dataDir) : file(std::make_unique
 }
 
 SettingsStore::~SettingsStore() {
+  // A copy asked for while another was being written is still owed.
+  if (copyAsked && file && commitFailure.empty() && changedKeys.empty()) {
+    FinishCopy();
+    StartCopy();
+  }
   FinishCopy();
 }
 
@@ -84,6 +89,7 @@ void SettingsStore::Changed(std::string key) {
     if (!changedKeys.contains(key)) clockKeys.insert(std::move(key));
     return;
   }
+  progressChanged = true;
   clockKeys.erase(key);
   changedKeys.insert(std::move(key));
 }
@@ -121,7 +127,7 @@ bool SettingsStore::Commit() {
   }
   changedKeys.clear();
   commitFailure.clear();
-  changedSinceCopy = true;
+  changedSinceCopy = changedSinceCopy || std::exchange(progressChanged, false);
   return true;
 }
 
@@ -135,15 +141,15 @@ void SettingsStore::WriteAnew(const std::string& damage) {
 
 void SettingsStore::CopyWhenDue(double seconds) {
   playSinceCopy += seconds;
-  if (!file || !changedSinceCopy || playSinceCopy < kCopySeconds || !copyWritten) return;
-  if (!commitFailure.empty()) return;
-  StartCopy();
+  if (!file || !copyWritten || !commitFailure.empty() || !changedKeys.empty()) return;
+  if (copyAsked || (changedSinceCopy && playSinceCopy >= kCopySeconds)) StartCopy();
 }
 
 void SettingsStore::StartCopy() {
   FinishCopy();
   playSinceCopy = 0;
   changedSinceCopy = false;
+  copyAsked = false;
   std::string snapshot;
   try {
     snapshot = file->Snapshot();
@@ -163,7 +169,8 @@ void SettingsStore::StartCopy() {
   copyWritten = false;
   copyWriter = std::jthread([this, path = file->Path(), snapshot = std::move(snapshot)] {
     try {
-      SaveFile::KeepCopy(path, snapshot);
+      // A launch after one that changed nothing has nothing new to keep, and keeps the older copy.
+      if (!SaveFile::IsNewestCopy(path, snapshot)) SaveFile::KeepCopy(path, snapshot);
     } catch (const Error& error) {
       copyFailure = error.what();
     }

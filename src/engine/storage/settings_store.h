@@ -72,9 +72,13 @@ class SettingsStore {
   /// What a frame of `seconds` commits: every write but the clock's at once, and the clock's with them or
   /// once they have waited kClockSeconds.
   bool CommitDue(double seconds);
-  /// Counts that much play, and once enough has passed since the last copy of a save that has changed since,
-  /// takes the next. Only reading the save happens here; another thread writes the copy.
+  /// Counts that much play, and once enough has passed since the last copy of a save whose progress has
+  /// changed since, takes the next; a copy asked for is taken as soon as the save holds every write and no
+  /// other copy is being written. Only reading the save happens here; another thread writes the copy.
   void CopyWhenDue(double seconds);
+  /// Asks for a copy of the save as it stands once this frame is committed, so that what the player has just
+  /// been paid is in the newest copy, should the save be damaged later.
+  void CopySoon() { copyAsked = true; }
   /// Waits for the copy being written, if any.
   void FinishCopy();
 
@@ -99,13 +103,17 @@ class SettingsStore {
   int clockWriters = 0;
   /// Play since the oldest of clockKeys was written.
   double clockWaited = 0;
+  /// Something besides the clock has written since the last commit.
+  bool progressChanged = false;
   std::unique_ptr<SaveFile> file;
   std::string commitFailure;
   std::string damagedFile;
   std::optional<std::chrono::seconds> restoredAge;
 
   double playSinceCopy = 0;
+  /// By more than the clock's writes.
   bool changedSinceCopy = false;
+  bool copyAsked = false;
   /// Set by the writer of a copy once it is done; what went wrong, if anything, is then in copyFailure.
   std::atomic<bool> copyWritten = true;
   std::string copyFailure;

@@ -18,7 +18,8 @@ class IconGold : public Component {
   Ref<Node> slot;
 };
 
-/// Opens the platform's leaderboard, from the tenth level on.
+/// Opens the platform's leaderboard, from the tenth level on. The home's bottom bar has a leaderboard button
+/// of its own, there from the first level.
 class IconRank : public Component {
  public:
   void Bind(Binder& bind) override;

@@ -54,6 +54,8 @@ TEST_F(Localization, TablesKeepTheirIdsAndBlanks) {
   Choose("Spanish");
   EXPECT_EQ(MultiLanguage::GetLanguageStringById(188), "¡Estás muy cerca! ");
   EXPECT_EQ(LangIF::GetLanguageStringById(34), "##########");
+  Choose("Italian");
+  EXPECT_EQ(MultiLanguage::GetLanguageStringById(34), "Spin the wheel and get boosters!");
   Choose("Hungarian");
   EXPECT_EQ(MultiLanguage::GetLanguageStringById(89), "Szint");
   EXPECT_EQ(Phrase("language"), "Nyelv");

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "economy/offers/gift_data.h"
-#include "engine/core/app_local.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
+#include "frame/state/saved_int.h"
 #include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "localization/phrase.h"
@@ -22,7 +20,9 @@ constexpr int kSweetGiftText = 56;
 constexpr int kFirstBundleText = 146;
 constexpr int kPiggyBankText = 155;
 
-AppLocal<bool> coinPiggyAsked;
+/// Kept with the request, since the store may answer only after the game has been closed. A save from before
+/// the key existed answers for the star piggy, as it did then.
+const SavedInt kCoinPiggyAsked("coin_piggy_asked");
 
 }  // namespace
 
@@ -73,12 +73,14 @@ void BuyProduct(int product) {
 }
 
 void BuyPiggy(bool coinPiggy) {
-  *coinPiggyAsked = coinPiggy;
+  kCoinPiggyAsked.SetFlag(coinPiggy);
   BuyProduct(kProductPiggyBank);
 }
 
 bool TakeCoinPiggyAsked() {
-  return std::exchange(*coinPiggyAsked, false);
+  const bool asked = kCoinPiggyAsked.IsSet();
+  kCoinPiggyAsked.SetFlag(false);
+  return asked;
 }
 
 }  // namespace torvane

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "economy/rewards/bonus_vector.h"
+#include "economy/rewards/panel_bonus_get.h"
 #include "economy/shops/products.h"
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
@@ -38,12 +42,34 @@ TEST(AmountText, GroupsTheDigitsAsEachLanguageWritesThem) {
   }
 }
 
-TEST_F(GameTest, TheCoinCounterGroupsItsDigitsAndRegroupsThemWhenTheLanguageChanges) {
-  Play("launch\nquit\nset Language string German\nset Gold int 12345\nlaunch\nhome");
-  Play("sees texts 12.345");
-  Settings().SetString(kLanguageKey, "French");
-  MultiLanguage::languageChangeAction->Raise();
-  Play("wait 0.1\nsees texts 12\u202F345\nlacks texts 12.345");
+// Grouping stays off wherever the amount's form is fixed as a plain number, whatever the language writes.
+TEST_F(GameTest, CountersAndFixedFormsShowPlainDigitsInEveryLanguage) {
+  const struct {
+    const char* name;
+    std::function<void()> show;
+    const char *plain, *grouped;
+  } cases[] = {
+      {"coin counter", [] {}, "12345", "12.345"},
+      {"reward dialog, coins alone", [] { PanelBonusGet::Open(BonusOf(kCoinSlot, 2500)); }, "2500", "2.500"},
+      {"reward dialog, coins and a tool",
+       [] {
+         BonusVector bonus = BonusOf(kCoinSlot, 4321);
+         bonus[ToolSlot(BoosterType::Joker)] = 2;
+         PanelBonusGet::Open(bonus);
+       },
+       "4321", "4.321"},
+      {"older pass panel's coin piggy", [this] { Play("deal 12\nopen PanelPass"); }, "1234", "1.234"},
+  };
+  for (const auto& [name, show, plain, grouped] : cases) {
+    SCOPED_TRACE(name);
+    Play("launch\nquit\nset Language string German\nset Gold int 12345\nset ShowPiggyBank int 1");
+    Play("set PiggyBankGold int 1234\nset open_level_count int 12\nlaunch\nhome");
+    show();
+    Play(fmt::format("wait 0.5\nsees texts {}\nlacks texts {}", plain, grouped));
+    Settings().SetString(kLanguageKey, "French");
+    MultiLanguage::languageChangeAction->Raise();
+    Play(fmt::format("wait 0.1\nsees texts {}\nquit", plain));
+  }
 }
 
 TEST_F(GameTest, CoinRewardsAndTheStoresPacksAndProductsGroupTheirCoins) {

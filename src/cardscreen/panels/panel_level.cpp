@@ -16,7 +16,6 @@
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
 #include "levels/level_data_manager.h"
-#include "localization/amount_text.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
 #include "platform/video/rewarded_video.h"
@@ -138,7 +137,7 @@ void PanelLevel::ShowTool(int toolIndex) {
   count[toolIndex]->SetActive(!locked && stock > 0 && !picked);
   countText[toolIndex]->SetText(stock);
   toolAdd[toolIndex]->SetActive(!locked && stock == 0);
-  toolPriceText[toolIndex]->SetText(AmountText(toolPrice[toolIndex]));
+  toolPriceText[toolIndex]->SetText(std::to_string(toolPrice[toolIndex]));
 }
 
 void PanelLevel::ShowAllTool() {

@@ -5,8 +5,6 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
-#include "localization/amount_text.h"
-#include "localization/multi_language.h"
 
 namespace torvane {
 namespace {
@@ -16,7 +14,7 @@ constexpr float kPulseTime = 0.1f;
 constexpr float kEffectTime = 1;
 
 void ShowCoins(Label& label) {
-  label.SetText(AmountText(DataManager::GetGoldCount()));
+  label.SetText(DataManager::GetGoldCount());
 }
 
 }  // namespace
@@ -30,13 +28,11 @@ void Gold::Bind(Binder& bind) {
 void Gold::OnEnable() {
   MonoSingleton::OnWake();
   DataManager::OnGoldChange->Listen(this, &Gold::ShowGold);
-  MultiLanguage::languageChangeAction->Listen(this, &Gold::ShowGold);
   ShowGold();
 }
 
 void Gold::OnDisable() {
   DataManager::OnGoldChange->Forget(this);
-  MultiLanguage::languageChangeAction->Forget(this);
 }
 
 void Gold::ShowGold() {
@@ -64,7 +60,6 @@ void GoldFarm::Bind(Binder& bind) {
 void GoldFarm::OnWake() {
   MonoSingleton::OnWake();
   DataManager::OnGoldChange->Listen(this, &GoldFarm::ShowGold);
-  MultiLanguage::languageChangeAction->Listen(this, &GoldFarm::ShowGold);
 }
 
 void GoldFarm::ShowGold() {
@@ -85,13 +80,11 @@ void CoinItem::Bind(Binder& bind) {
 
 void CoinItem::OnEnable() {
   DataManager::OnGoldChange->Listen(this, &CoinItem::RefreshContent);
-  MultiLanguage::languageChangeAction->Listen(this, &CoinItem::RefreshContent);
   RefreshContent();
 }
 
 void CoinItem::OnDisable() {
   DataManager::OnGoldChange->Forget(this);
-  MultiLanguage::languageChangeAction->Forget(this);
 }
 
 void CoinItem::RefreshContent() {

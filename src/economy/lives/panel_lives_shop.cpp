@@ -12,7 +12,6 @@
 #include "frame/shortcuts.h"
 #include "frame/utility.h"
 #include "frame/widgets/button_state.h"
-#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 #include "platform/system_porting.h"
 #include "platform/video/rewarded_video.h"
@@ -85,9 +84,9 @@ void PanelLivesShop::RefreshContent() {
   const int unlimited = model.GetUnlimitedLeftTime();
   const bool needsLives = unlimited <= 0 && !LivesAreFull();
 
-  textRefillPrice->SetText(AmountText(kRefillPrice));
-  textMaxAddPrice->SetText(AmountText(kMaxAddPrice));
-  textUnlimitedPrice->SetText(AmountText(kUnlimitedPrice));
+  textRefillPrice->SetText(std::to_string(kRefillPrice));
+  textMaxAddPrice->SetText(std::to_string(kMaxAddPrice));
+  textUnlimitedPrice->SetText(std::to_string(kUnlimitedPrice));
   SetButtonAvailable(*buttonWatch, needsLives);
   SetButtonAvailable(*buttonRefill, needsLives);
   SetButtonAvailable(*buttonMax, model.MaxLives() < LivesModel::maxLivesLimited);

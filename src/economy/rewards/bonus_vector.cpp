@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
-#include "localization/amount_text.h"
 #include "localization/main_text_ids.h"
 
 namespace torvane {
@@ -20,7 +19,7 @@ std::string SlotText(int slot, int value) {
   if (slot == kLivesSlot && value == kUnlimitedLivesMark) return MainText(main_text::kUnlimitedLives);
   if (slot == kLivesSlot && value == kMaxLivesMark) return MainText(kMaxLivesUpText);
   if (value <= 0) return {};
-  return slot == kCoinSlot ? AmountText(value) : "x" + std::to_string(value);
+  return (slot == kCoinSlot ? "" : "x") + std::to_string(value);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "frame/shortcuts.h"
 #include "frame/state/data_manager.h"
-#include "localization/amount_text.h"
 
 namespace torvane {
 
@@ -57,7 +56,7 @@ void PanelBonusGet::OnEnter() {
 
   const auto filled = std::ranges::count_if(bonus, [](int value) { return value != 0; });
   const bool coinsOnly = filled == (bonus[kCoinSlot] != 0 ? 1 : 0);
-  singleGoldText->SetText(AmountText(bonus[kCoinSlot]));
+  singleGoldText->SetText(std::to_string(bonus[kCoinSlot]));
   muitSlot->SetActive(!coinsOnly);
   singleSlot->SetActive(coinsOnly);
   if (coinsOnly) SlideCoinsIn();

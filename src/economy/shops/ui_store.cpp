@@ -54,7 +54,7 @@ void UIStore::OnEnter() {
 
 void UIStore::RefreshContent() {
   objFirst->SetActive(!FirstHaveBought());
-  textPiggyCount->SetText(AmountText(PiggyBankModel::Instance().CurrentGems()));
+  textPiggyCount->SetText(std::to_string(PiggyBankModel::Instance().CurrentGems()));
   objPiggy->SetActive(PiggyBankModel::Instance().CanBuy());
 }
 

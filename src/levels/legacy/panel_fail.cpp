@@ -16,7 +16,6 @@
 #include "frame/widgets/button_state.h"
 #include "levels/legacy/ui_map.h"
 #include "levels/level_data_manager.h"
-#include "localization/amount_text.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
 
@@ -118,7 +117,7 @@ void PanelFail::ShowMark(Image& mark, bool reached) const {
 void PanelFail::ShowSeed() {
   if (*UI_SeedCount::earnedPoint <= 0) return;
   tween::Number(seedText, 0, *UI_SeedCount::earnedPoint, 1, [this](double shown) {
-    seedText->SetText("+" + AmountText(static_cast<int>(shown)));
+    seedText->SetText("+" + std::to_string(static_cast<int>(shown)));
     PlaySound(SoundName::PassScore);
   });
 }

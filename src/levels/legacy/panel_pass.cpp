@@ -19,7 +19,6 @@
 #include "levels/legacy/seed_video_panels.h"
 #include "levels/legacy/ui_map.h"
 #include "levels/level_data_manager.h"
-#include "localization/amount_text.h"
 #include "platform/promotion/bottom_ads.h"
 #include "platform/system_notify.h"
 #include "platform/system_porting.h"
@@ -118,7 +117,7 @@ void PanelPass::ShowPiggyBank() {
   normalGo->SetActive(!addPiggyBankGold);
   piggyBankGo->SetActive(addPiggyBankGold);
   isHardLevel = std::ranges::count(DataManager::hardLevel, LevelDataManager::Instance().CurrentLevel()) > 0;
-  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
+  piggyBankGoldCountText->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
   if (!addPiggyBankGold) return;
   starSlot->SetAnchoredPosition({0, 350});
   scoreSlot->SetAnchoredPosition({0, 0});
@@ -148,7 +147,7 @@ void PanelPass::ShowVideoButton(bool canClick) {
   SetButtonAvailable(*videoButton, canClick);
   for (Animator* pulse : videoButton->GetNode().GetAllBelow<Animator>()) SetAnimated(*pulse, canClick);
   SetAnimated(*nextButtonAni, !canClick);
-  videoBonusText->SetText(AmountText(canClick ? kVideoSeeds : 0));
+  videoBonusText->SetText(std::to_string(canClick ? kVideoSeeds : 0));
 }
 
 void PanelPass::ButtonOKEnable(bool enable) {

@@ -109,7 +109,7 @@ void PanelPass::DropIn(Node& coin, int value, bool isLast) {
   if (isLast) piggyBankAni->Queue("standy", true);
   PlaySound(SoundName::gold_coin_collect);
   DataManager::SetPiggyBankGoldCount(DataManager::GetPiggyBankGoldCount() + value);
-  piggyBankGoldCountText->SetText(AmountText(DataManager::GetPiggyBankGoldCount()));
+  piggyBankGoldCountText->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
 }
 
 bool PanelPass::ShowUFO() {

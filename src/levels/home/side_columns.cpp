@@ -35,11 +35,13 @@ TORVANE_COMPONENT(SideColumns);
 
 void SideColumns::Bind(Binder& bind) {
   bind.Field("left", left).Field("right", right).Field("leftEnd", leftEnd).Field("rightEnd", rightEnd);
-  bind.Field("gap", gap);
+  bind.Field("leftChest", leftChest).Field("rightChest", rightChest).Field("gap", gap);
 }
 
 void SideColumns::OnWake() {
   for (Node* icon : right->Children()) rightIcons.emplace_back(*icon);
+  if (leftChest) leftChestRest = leftChest->AnchoredPosition();
+  if (rightChest) rightChestRest = rightChest->AnchoredPosition();
 }
 
 void SideColumns::OnLayout() {
@@ -80,6 +82,22 @@ void SideColumns::OnLayout() {
     column->Need<Column>().Arrange();
     column->SetLocalScale(scale);
   }
+  if (leftChest) PlaceChest(*leftChest, leftChestRest, *left, *leftEnd);
+  if (rightChest) PlaceChest(*rightChest, rightChestRest, *right, *rightEnd);
+}
+
+void SideColumns::PlaceChest(Node& chest, Vec2 rest, const Node& column, const Node& end) const {
+  const Node& parent = *chest.Parent();
+  const Rect icons = column.WorldBounds();
+  const Vec3 foot = parent.ToLocal({icons.Centre().x, icons.min.y, 0});
+  const float top = foot.y - gap * column.LocalScale().y;
+  const float height = chest.Size().y * chest.LocalScale().y;
+  if (top - height < parent.ToLocal(end.WorldPosition()).y) {
+    if (chest.AnchoredPosition() != rest) chest.SetAnchoredPosition(rest);
+    return;
+  }
+  const Vec3 place{foot.x, top - height / 2, chest.LocalPosition().z};
+  if (chest.LocalPosition() != place) chest.SetLocalPosition(place);
 }
 
 void SideColumns::Lend(int count) {

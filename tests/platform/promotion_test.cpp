@@ -147,16 +147,32 @@ TEST_F(PromotionTest, TheStartPictureComesFromTheCacheOfAnEarlierLaunch) {
   Play("lacks buttons OnButtonPlayGameTaped");
 }
 
-TEST_F(PromotionTest, TheBottomBarCoversOnlyTheMaskOfAPanel) {
+// The bar stands on the home's tab bar where nothing else is, which only a tall window leaves it, and a
+// panel's dim lies over it as over the rest of the home.
+TEST_F(PromotionTest, TheBottomBarCoversNoControlAndLiesUnderThePanelsDim) {
   Launch();
-  Play("home");
   const auto barShows = [&] {
     BottomAds::Instance().Show();
-    return Play("wait 1\nprint buttons").find("PromotionIcon0") != std::string::npos;
+    Play("wait 1");
+    const Node& bar = BottomAds::Instance().GetNode();
+    return Scene::Current().Find("Bar").WorldBounds().Overlaps(bar.WorldBounds());
   };
+  const auto reachable = [&] { return Play("print buttons").find("PromotionIcon0") != std::string::npos; };
+  Play("home");
+  EXPECT_FALSE(barShows()) << "the Play button and the chests stand there";
+  Play("open Help");
   EXPECT_FALSE(barShows());
+
+  Play("key back\nresize 720 1600\nwait 1");
+  ASSERT_TRUE(barShows());
+  EXPECT_TRUE(reachable());
+  const Rect tabs = Scene::Current().Find("BottomBar").WorldBounds();
+  EXPECT_GE(BottomAds::Instance().GetNode().WorldBounds().min.y, tabs.max.y);
+  EXPECT_LE(BottomAds::Instance().GetNode().WorldBounds().min.y, tabs.max.y + 0.5f)
+      << "it stands on the tab bar";
   Play("open Help");
   EXPECT_TRUE(barShows());
+  EXPECT_FALSE(reachable()) << "the panel's dim lies over it";
   Play("key back\ndeal 5");
   EXPECT_FALSE(barShows());
 }
@@ -164,7 +180,8 @@ TEST_F(PromotionTest, TheBottomBarCoversOnlyTheMaskOfAPanel) {
 TEST_F(PromotionTest, AnIconOpensItsOwnGameWhileTheListGrows) {
   ServeAllLists();
   Launch();
-  Play("open Help");
+  Play("resize 720 1600\nhome");
+  BottomAds::Instance().Show();
   Run(2);
   const Sprite shown = Scene::Current().Find("PromotionIcon0").Child(0).Need<Image>().GetSprite();
   const size_t index = std::ranges::find(AdManager::Instance().listAppIconSprite, shown) -

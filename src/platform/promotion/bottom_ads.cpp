@@ -70,15 +70,16 @@ bool BottomAds::HasRoom() const {
   constexpr float kClearanceShare = 0.2f;
   Rect place = GetNode().WorldBounds();
   place.max.y += kClearanceShare * place.Size().y;
-  const std::vector<DrawItem> items = TappablesInOrder();
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if ((item->graphic && !item->graphic->CatchesTaps()) || item->node->IsWithin(GetNode())) continue;
-    const Rect area = item->node->WorldBounds().Intersection(item->clip);
+  for (const DrawItem& item : TappablesInOrder()) {
+    if ((item.graphic && !item.graphic->CatchesTaps()) || item.node->IsWithin(GetNode())) continue;
+    const Rect area = item.node->WorldBounds().Intersection(item.clip);
     if (area.Empty() || !area.Overlaps(place)) continue;
+    // A mask that fills the screen dims the bar with the rest; anything else is a control, dimmed or not, or
+    // a dialog, which the bar must not hide nor be hidden by.
     const bool fillsScreen = area.Contains(place.Centre()) && area.Contains(-place.Centre());
-    return fillsScreen && !TargetOf(item->node);
+    if (!fillsScreen || TargetOf(item.node)) return false;
   }
-  return false;
+  return true;
 }
 
 }  // namespace torvane

@@ -7,8 +7,8 @@ namespace torvane {
 class Animator;
 class IconAd;
 
-/// The bar of icons at the foot of the screen. Even when told to show, it stays away for as long as it would
-/// cover anything but the mask behind a panel.
+/// The bar of icons that stands on the home's tab bar, drawn under the panels and their dim. Even when told
+/// to show, it stays away for as long as it would cover a control, or a panel would cover it.
 class BottomAds : public MonoSingleton<BottomAds> {
  public:
   /// Unless the player has ever paid.

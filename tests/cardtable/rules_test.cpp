@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "cardtable/rules/board_geometry.h"
@@ -190,10 +191,36 @@ TEST(BoardGeometry, ABoardThatItsHeightHoldsGrowsWithATallerWindow) {
   level.mapScale = 0.6f;
   EXPECT_EQ(BoardGeometry(level, 0).scale, 0.6f);
   // Its lowest card, 10.45 below the board's centre at 3.7, has 10.1 to the play area's edge, and 14.6 when a
-  // 720 x 1600 window adds 9 world units of height: it grows by as much, and stays where it was.
+  // 720 x 1600 window adds 9 world units of height: it grows by as much. Its top, 8.35 above the centre,
+  // stays 11.8 - (3.7 + 0.6 * 8.35) below the HUD, which has risen by 4.5.
   const BoardGeometry tall(level, 9);
-  EXPECT_NEAR(tall.scale, 0.6f * 14.6f / 10.1f, 0.001f);
-  EXPECT_FLOAT_EQ(tall.position.y, 3.7f);
+  const float scale = 0.6f * 14.6f / 10.1f;
+  EXPECT_NEAR(tall.scale, scale, 0.001f);
+  EXPECT_NEAR(tall.position.y, 11.8f + 4.5f - (11.8f - (3.7f + 0.6f * 8.35f)) - scale * 8.35f, 0.001f);
+}
+
+TEST(BoardGeometry, ABoardThatLeavesRoomOnATallerWindowHangsAsFarBelowTheHud) {
+  const auto top = [](const BoardGeometry& board) {
+    float highest = board.cards.front().position.y;
+    for (const CardPlace& card : board.cards) highest = std::max(highest, card.position.y);
+    return board.position.y + board.scale * (highest + kCardSize.y / 2);
+  };
+  // One held by its width, which cannot grow, and a small one, which grows. A 720 x 1600 window adds 9 world
+  // units of height and lifts the HUD by half of them.
+  const struct {
+    int rows, columns;
+    std::vector<Cell> cells;
+    bool grows;
+  } cases[] = {{8, 14, {{0, 0, 2}, {0, 1, 13}}, false}, {4, 4, {{0, 0, 1}, {0, 3, 2}}, true}};
+  for (const auto& [rows, columns, cells, grows] : cases) {
+    LevelData level;
+    level.map = CellGrid(1, rows, columns);
+    for (const Cell cell : cells) level.map.Set(cell, 1);
+    const BoardGeometry usual(level);
+    const BoardGeometry tall(level, 9);
+    EXPECT_EQ(tall.scale > usual.scale, grows) << columns;
+    EXPECT_NEAR(top(tall), top(usual) + 4.5f, 0.001f) << columns;
+  }
 }
 
 TEST(PlayRules, StarsComeExactlyAtTheirScores) {

@@ -1,5 +1,6 @@
 #include "cardtable/rules/board_geometry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace torvane {
@@ -88,7 +89,14 @@ BoardGeometry::BoardGeometry(const LevelData& level, float extraHeight) {
     cards.push_back({cell, onGrid ? steps * kCellStep : level.tableCardPos[index],
                      level.tableCardAngle.empty() ? 0 : level.tableCardAngle[index]});
   }
-  if (extraHeight > 0) scale *= Growth(*this, extraHeight);
+  if (extraHeight <= 0) return;
+  const float highest = CardBounds(cards).max.y;
+  const float gap = kPlayArea.max.y - (position.y + scale * highest);
+  scale *= Growth(*this, extraHeight);
+  // It hangs as far below the HUD as on a 720 x 1280 window, and leaves the height it does not grow into
+  // above the piles.
+  const float tallGap = kPlayArea.max.y + extraHeight / 2 - (position.y + scale * highest);
+  position.y += std::max(0.0f, tallGap - std::max(gap, 0.0f));
 }
 
 }  // namespace torvane

@@ -25,7 +25,8 @@ struct CardPlace {
 };
 
 /// Where the board and its cards come to rest. A window taller than 720 x 1280 gives the board `extraHeight`
-/// more world units of height, half above and half below the play area, which a tall board grows into.
+/// more world units of height, half above and half below the play area, which a tall board grows into. A
+/// board that leaves some of it keeps its distance from the HUD, and the rest falls to the piles.
 struct BoardGeometry {
   explicit BoardGeometry(const LevelData& level, float extraHeight = 0);
 

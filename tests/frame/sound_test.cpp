@@ -72,8 +72,11 @@ TEST_F(Sound, EveryClipIsPromptUnclippedAndEvenAsPlayed) {
     Amplify(wave, scale);
     EXPECT_LT(Peak(wave), 0.9f);
     EXPECT_THAT(Loudness(wave), testing::AllOf(testing::Gt(-33), testing::Lt(-16)));
+    // Sound from the first moment on, though a swish may take a tenth of a second to swell.
     wave.resize(SampleCount(0.12));
     EXPECT_GT(Peak(wave), GainOf(-45)) << "starts late";
+    wave.resize(SampleCount(0.005));
+    EXPECT_GT(Peak(wave), GainOf(-80)) << "starts with silence";
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(Sound, SwitchesSilenceEffectsAndMusic) {
 
   EXPECT_EQ(session.sound.musicVolume, 0);
   EXPECT_THAT(session.sound.played,
-              ElementsAre(FieldsAre("Knife", 10, _, _), FieldsAre("Pass", 0, _, _)));
+              ElementsAre(FieldsAre("Knife", 10, _, _, _), FieldsAre("Pass", 0, _, _, _)));
 }
 
 TEST_F(Sound, StoppingTheDealLeavesOtherSoundsAlone) {

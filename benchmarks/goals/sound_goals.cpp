@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "app/environment.h"
+#include "bake_sound/wave.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/mixer_sound_output.h"
+#include "engine/core/files.h"
+#include "engine/core/sound_file.h"
+#include "engine/time/frame_time.h"
+#include "goal.h"
+#include "tour.h"
+
+namespace torvane {
+namespace {
+
+constexpr float kMusicVolume = 0.8f;
+
+/// The sounds that answer a tap at once, and the deal's landing cards, which come one every 0.05 s.
+const std::set<std::string, std::less<>> kAnswersToATap = {
+    "button_taped", "PickTableCard", "PickHandCard", "CantPickCard", "item_select", "UseTool",
+    "harvest",      "PanelEnter",    "PanelExit",    "dailog_enter", "dailog_exit", "CardAniDone"};
+
+constexpr std::string_view kLanding = "CardAniDone";
+/// Landings closer together than this are one deal.
+constexpr double kDealGap = 0.2;
+
+double Decibels(double gain) {
+  return 20 * std::log10(std::max(gain, 1e-10));
+}
+
+/// What the mixer makes of a clip: a volume above 1 amplifies only until its peak reaches the limiter's
+/// ceiling.
+float PlayedGain(const Wave& clip, float volume) {
+  return std::min(volume, Limiter::kCeiling / std::max(Peak(clip), 1e-6f));
+}
+
+class Clips {
+ public:
+  const Wave& operator[](const std::string& name) {
+    auto found = waves.find(name);
+    if (found == waves.end())
+      found = waves.emplace(name, ReadOgg(FindAssetDir() + "/sounds/" + SoundFileName(name))).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, Wave> waves;
+};
+
+Wave Slice(const Wave& wave, std::size_t start, std::size_t length) {
+  Wave slice(length);
+  for (std::size_t i = 0; i < length && start + i < wave.size(); ++i) slice[i] = wave[start + i];
+  return slice;
+}
+
+/// Plays a level from the home screen to the map, with taps on the way, and mixes what it played as the
+/// mixer would, effects apart from the music under them.
+void MeasureMix() {
+  constexpr int kLevel = 20;
+  Session session;
+  PrepareSave(session, kLevel);
+  Play(session,
+       fmt::format("launch\nhome\ndismiss\ntap OnButtonFlowersTaped\nwait 2\ndismiss\ntap OnButtonHomeTaped\n"
+                   "wait 1\ntap OnButtonMenuTaped\nwait 1\ndismiss\ndeal {}\nsolve",
+                   kLevel));
+  const std::size_t won = SampleCount(RunTime());
+  Play(session, "wait 6\ntap OnButtonToMapTaped\nwait 6");
+  const std::vector<RecordingSoundOutput::Shot> shots = std::exchange(session.sound.played, {});
+
+  Clips clips;
+  Wave music = clips["music"];
+  Amplify(music, kMusicVolume);
+  const float bed = IntegratedLoudness(music);
+  Wave effects, landings;
+  for (const auto& shot : shots) {
+    const Wave& clip = clips[shot.clip];
+    const float gain = PlayedGain(clip, shot.volume);
+    MixInto(effects, clip, SampleCount(shot.at), gain, 0, 0);
+    if (shot.clip == kLanding) MixInto(landings, clip, SampleCount(shot.at), gain, 0, 0);
+  }
+  Wave mix = effects;
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    mix[i].left += music[i % music.size()].left;
+    mix[i].right += music[i % music.size()].right;
+  }
+
+  // Each effect by its first 0.4 s, against the music of those 0.4 s; a deal's cards together.
+  const std::size_t window = SampleCount(0.4);
+  float quietestAnswer = 99;
+  std::string quietest;
+  int under = 0, played = 0;
+  double lastLanding = -1;
+  for (const auto& shot : shots) {
+    if (shot.volume <= 0) continue;
+    const std::size_t start = SampleCount(shot.at);
+    float loudness = 0;
+    if (shot.clip == kLanding) {
+      if (shot.at - std::exchange(lastLanding, shot.at) < kDealGap) continue;
+      loudness = MomentaryLoudness(Slice(landings, start, window));
+    } else {
+      Wave alone = clips[shot.clip];
+      Amplify(alone, PlayedGain(alone, shot.volume));
+      loudness = MomentaryLoudness(alone);
+    }
+    ++played;
+    under += loudness < MomentaryLoudness(Slice(music, start % music.size(), window));
+    if (kAnswersToATap.contains(shot.clip) && loudness - bed < quietestAnswer) {
+      quietestAnswer = loudness - bed;
+      quietest = shot.clip;
+    }
+  }
+  Report(fmt::format("quietest answer to a tap ({}), above the music", quietest), quietestAnswer, "LU",
+         Bound::AtLeast, 3);
+  Report("effects quieter than the music under them", 100.0 * under / played, "%", Bound::AtMost, 5);
+  Remark(fmt::format("music {:.1f} LUFS as played; {} effects over {:.0f} s of play", bed, played,
+                     static_cast<double>(mix.size()) / kSampleRate));
+  Report("loudest moment of play, before the limiter", Decibels(Peak(mix)), "dBFS", Bound::AtMost, -1);
+  Remark(fmt::format(
+      "{:.1f} dBFS once the level is won",
+      Decibels(Peak(Wave(mix.begin() + static_cast<std::ptrdiff_t>(std::min(won, mix.size())), mix.end())))));
+}
+
+}  // namespace
+
+void MeasureSound() {
+  MeasureMix();
+}
+
+}  // namespace torvane

@@ -125,10 +125,38 @@ void MeasureMix() {
       Decibels(Peak(Wave(mix.begin() + static_cast<std::ptrdiff_t>(std::min(won, mix.size())), mix.end())))));
 }
 
+/// The clip of a baked file: "+play+star.ogg" is "PlayStar".
+std::string ClipName(std::string_view file) {
+  std::string name;
+  for (std::size_t i = 0; i < file.size() - std::string_view(".ogg").size(); ++i) {
+    name += file[i] == '+' ? static_cast<char>(file[++i] - 'a' + 'A') : file[i];
+  }
+  return name;
+}
+
+/// The frame that plays a clip the mixer does not hold decodes it first.
+void MeasureDecoding() {
+  MixerSoundOutput mixer(FindAssetDir() + "/sounds");
+  std::vector<std::pair<double, std::string>> costs;
+  for (const std::string& path : ListFiles(FindAssetDir() + "/sounds", ".ogg")) {
+    const std::string name = ClipName(path.substr(path.rfind('/') + 1));
+    if (name == "music") continue;
+    const double start = ThreadMilliseconds();
+    mixer.PlayOneShot(name, 0);
+    costs.emplace_back(ThreadMilliseconds() - start, name);
+  }
+  std::ranges::sort(costs, std::greater{});
+  Report(fmt::format("playing a clip not held, {}: the frame's cost", costs[0].second), costs[0].first, "ms",
+         Bound::AtMost, 1);
+  Remark(fmt::format("median {:.2f} ms over {} clips; the mixer decodes them on a thread of its own",
+                     costs[costs.size() / 2].first, costs.size()));
+}
+
 }  // namespace
 
 void MeasureSound() {
   MeasureMix();
+  MeasureDecoding();
 }
 
 }  // namespace torvane

@@ -1,9 +1,18 @@
 #include <fmt/core.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "app/environment.h"
 #include "bake_sound/wave.h"
@@ -152,11 +161,79 @@ void MeasureDecoding() {
                      costs[costs.size() / 2].first, costs.size()));
 }
 
+/// From asking the mixer for the click to hearing it on the sound server's monitor, which records what
+/// its speakers get.
+void MeasureTapToSound() {
+  if (!std::getenv("PULSE_SERVER")) {
+    Remark("no sound server given (PULSE_SERVER): tap to sound is not measured");
+    return;
+  }
+  constexpr int kTaps = 25;
+  constexpr float kHeard = 0.01f;
+  // The shell tells the recorder's process, so that it can be stopped.
+  std::unique_ptr<FILE, int (*)(FILE*)> monitor(
+      popen("echo $$; exec parec --device=@DEFAULT_MONITOR@ --latency-msec=1 --format=float32le --channels=1 "
+            "--rate=44100 --raw",
+            "r"),
+      pclose);
+  pid_t recorder = 0;
+  if (!monitor || std::fscanf(monitor.get(), "%d\n", &recorder) != 1) {
+    Remark("the sound server's monitor cannot be recorded: tap to sound is not measured");
+    return;
+  }
+  std::atomic<double> heard = -1;
+  std::atomic<bool> listening = false;
+  std::jthread listener([&] {
+    std::array<float, 64> samples{};
+    for (;;) {
+      const size_t count = fread(samples.data(), sizeof(float), samples.size(), monitor.get());
+      const double now = WallMilliseconds();
+      if (count == 0) return;
+      for (size_t i = 0; i < count; ++i) {
+        if (listening && std::abs(samples[i]) > kHeard) {
+          heard = now - static_cast<double>(count - i) * 1e3 / kSampleRate;
+          listening = false;
+        }
+      }
+    }
+  });
+
+  setenv("SDL_AUDIODRIVER", "pulseaudio", true);
+  std::vector<double> delays;
+  {
+    MixerSoundOutput mixer(FindAssetDir() + "/sounds");
+    mixer.PlayOneShot("button_taped", 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::minstd_rand random(1);
+    for (int tap = 0; tap < kTaps; ++tap) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 200));
+      heard = -1;
+      listening = true;
+      const double asked = WallMilliseconds();
+      mixer.PlayOneShot("button_taped");
+      while (heard < 0 && WallMilliseconds() - asked < 500)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (heard >= 0) delays.push_back(heard - asked);
+    }
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  kill(recorder, SIGTERM);
+  listener.join();
+  if (delays.empty()) {
+    Remark("the sound server's monitor heard no click");
+    return;
+  }
+  Report("click asked for to click heard, median", Percentile(delays, 0.5), "ms", Bound::AtMost, 25);
+  Report("click asked for to click heard, slowest", Percentile(delays, 1), "ms", Bound::AtMost, 35);
+  Remark(fmt::format("{} of {} clicks heard; a frame's wait for the tap comes on top", delays.size(), kTaps));
+}
+
 }  // namespace
 
 void MeasureSound() {
   MeasureMix();
   MeasureDecoding();
+  MeasureTapToSound();
 }
 
 }  // namespace torvane

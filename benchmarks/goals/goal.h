@@ -18,6 +18,8 @@ void MeasureGrowth();
 void MeasureDrawing();
 /// Bytes written to the save untouched and in play, and what opening the save and taking a copy cost.
 void MeasureSaving();
+/// How loud the effects of a level played stand over the music, and what playing one costs the frame.
+void MeasureSound();
 /// What MeasureDrawing runs in a process of its own: reaches a screen on a save of that level (0 for a fresh
 /// one) by a playtest script, shows it in a real window, and reports the frames drawn and their overdraw.
 void ShowScreen(int level, std::string_view script);

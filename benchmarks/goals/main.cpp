@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> groups = {
       {"launch", MeasureLaunch},          {"minimised", MeasureMinimised}, {"screens", MeasureBusyScreens},
       {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth},
-      {"drawing", MeasureDrawing},        {"saving", MeasureSaving}};
+      {"drawing", MeasureDrawing},        {"saving", MeasureSaving},       {"sound", MeasureSound}};
   const bool shows = argc == 4 && std::string_view(argv[1]) == "show";
   if (!shows && (argc != 2 || !groups.contains(argv[1]))) {
     std::cerr << "usage: torvane_goals GROUP, one of:";

@@ -22,6 +22,29 @@ using testing::HasSubstr;
 
 using ProgramTest = GameTest;
 
+/// SDL's disk driver writes what the speakers would get to `recording`.
+void RecordSpeakers(const std::string& recording) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "2", 1);
+}
+
+/// Waits until the recording has grown by two seconds of sound.
+void AwaitTwoSeconds(const std::string& recording) {
+  constexpr size_t kTwoSeconds = 2 * 44100 * 2 * sizeof(float);
+  const auto size = [&] { return std::filesystem::exists(recording) ? ReadFile(recording).size() : 0; };
+  for (const size_t start = size(); size() < start + kTwoSeconds;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+float PeakOf(const std::string& recording) {
+  const std::string bytes = ReadFile(recording);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  const auto [lowest, highest] = std::ranges::minmax(samples);
+  return std::max(-lowest, highest);
+}
+
 TEST_F(ProgramTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheShippedValues) {
   const std::string file = session.options.dataDir + "/mine.toml";
   WriteFile(file, "server = \"none\"\nsize = \"400x800\"\n");
@@ -60,26 +83,15 @@ TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
 }
 
 TEST_F(ProgramTest, TheSpeakersAmplifyQuietClipsAndNeverClip) {
-  // SDL's disk driver writes what the speakers would get.
   const std::string recording = session.options.dataDir + "/speakers.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);
+  RecordSpeakers(recording);
   const auto peak = [&](float volume, int copies) {
     {
       MixerSoundOutput speakers(FindAssetDir() + "/sounds");
       for (int i = 0; i < copies; ++i) EXPECT_TRUE(speakers.PlayOneShot("Knife", volume));
-      constexpr size_t kTwoSeconds = 2 * 44100 * 2 * sizeof(float);
-      for (const size_t start = ReadFile(recording).size();
-           ReadFile(recording).size() < start + kTwoSeconds;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
+      AwaitTwoSeconds(recording);
     }
-    const std::string bytes = ReadFile(recording);
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    const auto [lowest, highest] = std::ranges::minmax(samples);
-    return std::max(-lowest, highest);
+    return PeakOf(recording);
   };
   EXPECT_NEAR(peak(10, 1) / peak(1, 1), 10, 2);
   EXPECT_LT(peak(10, 60), 1);
@@ -87,9 +99,7 @@ TEST_F(ProgramTest, TheSpeakersAmplifyQuietClipsAndNeverClip) {
 
 TEST_F(ProgramTest, SpeakersOpenedLaterPlayTheMusicAsItWasSetBefore) {
   const std::string recording = session.options.dataDir + "/later.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "2", 1);
+  RecordSpeakers(recording);
   struct Case {
     float volume;
     bool paused;
@@ -108,15 +118,29 @@ TEST_F(ProgramTest, SpeakersOpenedLaterPlayTheMusicAsItWasSetBefore) {
       EXPECT_FALSE(std::filesystem::exists(recording)) << "the device opened too soon";
       speakers.Open();
       if (resumed) speakers.SetPaused(false);
-      constexpr size_t kTwoSeconds = 2 * 44100 * 2 * sizeof(float);
-      while (!std::filesystem::exists(recording) || ReadFile(recording).size() < kTwoSeconds)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      AwaitTwoSeconds(recording);
     }
-    const std::string bytes = ReadFile(recording);
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    const auto [lowest, highest] = std::ranges::minmax(samples);
-    EXPECT_EQ(std::max(-lowest, highest) > 0.01f, heard) << volume << paused << resumed;
+    EXPECT_EQ(PeakOf(recording) > 0.01f, heard) << volume << paused << resumed;
+  }
+}
+
+// The deal's sound lasts four seconds, and decoding it took a frame's time and more.
+TEST_F(ProgramTest, TheSpeakersDecodeAClipOutsideTheFrameThatPlaysIt) {
+  const std::string recording = session.options.dataDir + "/decoded.raw";
+  RecordSpeakers(recording);
+  for (const bool stopped : {false, true}) {
+    std::filesystem::remove(recording);
+    {
+      MixerSoundOutput speakers(FindAssetDir() + "/sounds");
+      timespec before{}, after{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+      EXPECT_TRUE(speakers.PlayOneShot("handing_out_table", 1, 3));
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+      if (stopped) speakers.Stop(3);
+      EXPECT_LT((after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6, 1);
+      AwaitTwoSeconds(recording);
+    }
+    EXPECT_EQ(PeakOf(recording) > 0.01f, !stopped) << stopped;
   }
 }
 

@@ -39,7 +39,8 @@ TEST_F(Sound, SwitchesSilenceEffectsAndMusic) {
   audio.PlaySound(SoundName::Pass);
 
   EXPECT_EQ(session.sound.musicVolume, 0);
-  EXPECT_THAT(session.sound.played, ElementsAre(FieldsAre("Knife", 10, _, _), FieldsAre("Pass", 0, _, _)));
+  EXPECT_THAT(session.sound.played,
+              ElementsAre(FieldsAre("Knife", 10, _, _, _), FieldsAre("Pass", 0, _, _, _)));
 }
 
 TEST_F(Sound, StoppingTheDealLeavesOtherSoundsAlone) {
@@ -72,9 +73,41 @@ TEST_F(Sound, EveryClipIsPromptUnclippedAndEvenAsPlayed) {
     Amplify(wave, scale);
     EXPECT_LT(Peak(wave), 0.9f);
     EXPECT_THAT(Loudness(wave), testing::AllOf(testing::Gt(-33), testing::Lt(-16)));
+    // Sound from the first moment on, though a swish may take a tenth of a second to swell.
     wave.resize(SampleCount(0.12));
     EXPECT_GT(Peak(wave), GainOf(-45)) << "starts late";
+    wave.resize(SampleCount(0.005));
+    EXPECT_GT(Peak(wave), GainOf(-80)) << "starts with silence";
   }
+}
+
+// The music is measured whole, an answer by its loudest 0.4 s as played, and the deal by its cards landing
+// one every 0.05 s.
+TEST_F(Sound, EveryAnswerToATapStandsAboveTheMusic) {
+  WakeManager();
+  Wave music = ReadOgg(ClipPath("music"));
+  Amplify(music, session.sound.musicVolume);
+  const float bed = IntegratedLoudness(music);
+
+  const auto asPlayed = [](std::string_view clip, float scale) {
+    Wave wave = ReadOgg(ClipPath(clip));
+    Amplify(wave, scale);
+    return wave;
+  };
+  std::vector<std::pair<std::string, Wave>> answers;
+  for (const SoundName name :
+       {SoundName::button_taped, SoundName::PickTableCard, SoundName::PickHandCard, SoundName::CantPickCard,
+        SoundName::UseTool, SoundName::PanelEnter, SoundName::PanelExit}) {
+    answers.emplace_back(EnumName(name), asPlayed(EnumName(name), AudioManager::VolumeFactor(name)));
+  }
+  for (const char* effect : {"button_taped", "item_select", "harvest", "dailog_enter", "dailog_exit"})
+    answers.emplace_back(effect, asPlayed(effect, 1));
+  const Wave landing = asPlayed(EnumName(SoundName::CardAniDone), 1);
+  Wave deal;
+  for (int card = 0; card < 10; ++card) MixInto(deal, landing, SampleCount(0.05 * card), 1, 0, 0);
+  answers.emplace_back("deal", deal);
+
+  for (const auto& [name, wave] : answers) EXPECT_GE(MomentaryLoudness(wave), bed + 3) << name;
 }
 
 TEST_F(Sound, MusicLoopsWithoutAClickOrAGap) {

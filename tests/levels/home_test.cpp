@@ -3,6 +3,7 @@
 #include "economy/rewards/panel_bonus_get.h"
 #include "engine/animation/skeleton.h"
 #include "engine/app.h"
+#include "engine/audio/sound_output.h"
 #include "engine/core/files.h"
 #include "engine/scene/view.h"
 #include "engine/ui/image.h"
@@ -202,6 +203,27 @@ TEST_F(HomeTest, ItemsReachTheirStocks) {
     GameItems::AddItem(item, 3);
   Play("expect Gold 50\nexpect Tool6 3\nexpect UnDo 3\nsees platform chest_booster_Boost7");
   EXPECT_NEAR(LivesModel::Instance().GetUnlimitedLeftTime(), 900, 1);
+}
+
+TEST_F(HomeTest, EveryTapClicksOnce) {
+  Play(
+      "quit\nset open_level_count int 20\nset chicken_has_open int 1\nset guide_first_open int 1\n"
+      "set guide_use_sickle int 1\nset guide_use_shovel int 1\nset farm_land_opened_00_0_0 int 1\n"
+      "launch\nhome");
+  // The farm's tab and its play button each run two handlers that click, and so does the seed shop's button.
+  const std::pair<std::string_view, std::string_view> taps[] = {
+      {"", "OnButtonFlowersTaped"},
+      {"", "OnButtonFarmTaped"},
+      {"", "OnButtonHomeTaped"},
+      {"open UINoSeeds", "OnButtonGetSeedsTaped"},
+      {"quit\nlaunch\nhome\nwait 1", "OnButtonFlowersTaped"},
+      {"", "ButtonPlayCurrent"},
+  };
+  for (const auto& [before, button] : taps) {
+    Play(fmt::format("{}\nwait 1\nprint sounds\ntap {}", before, button));
+    EXPECT_EQ(std::ranges::count(session.sound.played, "button_taped", &RecordingSoundOutput::Shot::clip), 1)
+        << button;
+  }
 }
 
 TEST_F(HomeTest, TheRewardDialogPaysOnOpeningAndClosesOnlyItself) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "bake_sound/baker.h"
+#include "bake_sound/wave.h"
 #include "engine/core/error.h"
 
 namespace torvane {
@@ -40,6 +43,26 @@ TEST(BakeSound, RecipeFollowsThePartsInUseAndNothingElse) {
   };
   EXPECT_NE(recipe("part b\n tone hz=440"), recipe("part b\n tone hz=441"));
   EXPECT_EQ(recipe("part b\n tone"), recipe("part b # a beep\n tone\npart c\n noise"));
+}
+
+// A broadcast meter reads a 1 kHz tone at -20 dBFS in both ears as -20 LUFS, a 40 Hz one 6 LU lower, and
+// leaves silence out of the whole.
+TEST(BakeSound, LoudnessReadsAsABroadcastMeter) {
+  const auto tone = [](double hz, double seconds) {
+    Wave wave(SampleCount(seconds));
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+      const auto sample = static_cast<float>(0.1 * std::sin(2 * 3.14159265358979 * hz * i / kSampleRate));
+      wave[i] = {sample, sample};
+    }
+    return wave;
+  };
+  EXPECT_NEAR(MomentaryLoudness(tone(997, 1)), -20, 0.05);
+  EXPECT_NEAR(MomentaryLoudness(tone(40, 1)), -26.2, 0.1);
+  // A tenth of a second counts as standing in 0.4 s of silence.
+  EXPECT_NEAR(MomentaryLoudness(tone(997, 0.1)), -26, 0.1);
+  Wave halfSilent = tone(997, 5);
+  halfSilent.resize(SampleCount(10));
+  EXPECT_NEAR(IntegratedLoudness(halfSilent), -20, 0.2);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/error.h"
 
@@ -92,6 +94,97 @@ float Loudness(const Wave& wave) {
     loudest = std::max(loudest, energyBefore[end] - energyBefore[end - std::min(end, window)]);
   }
   return static_cast<float>(10 * std::log10(loudest / static_cast<double>(window)));
+}
+
+namespace {
+
+/// The broadcast meter's filter, of two biquads: a shelf for the head's presence and a cut below 38 Hz.
+class MeterWeighting {
+ public:
+  MeterWeighting() {
+    constexpr double kPi = 3.14159265358979323846;
+    const double shelfK = std::tan(kPi * 1681.974450955533 / kSampleRate);
+    constexpr double kShelfQ = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20);
+    const double vb = std::pow(vh, 0.4996667741545416);
+    const double shelfA0 = 1 + shelfK / kShelfQ + shelfK * shelfK;
+    shelf = {(vh + vb * shelfK / kShelfQ + shelfK * shelfK) / shelfA0, 2 * (shelfK * shelfK - vh) / shelfA0,
+             (vh - vb * shelfK / kShelfQ + shelfK * shelfK) / shelfA0, 2 * (shelfK * shelfK - 1) / shelfA0,
+             (1 - shelfK / kShelfQ + shelfK * shelfK) / shelfA0};
+    const double cutK = std::tan(kPi * 38.13547087602444 / kSampleRate);
+    constexpr double kCutQ = 0.5003270373238773;
+    const double cutA0 = 1 + cutK / kCutQ + cutK * cutK;
+    cut = {1, -2, 1, 2 * (cutK * cutK - 1) / cutA0, (1 - cutK / kCutQ + cutK * cutK) / cutA0};
+  }
+
+  double operator()(double sample) { return cut(shelf(sample)); }
+
+ private:
+  struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double operator()(double x) {
+      const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = std::exchange(x1, x);
+      y2 = std::exchange(y1, y);
+      return y;
+    }
+  };
+
+  Biquad shelf{}, cut{};
+};
+
+/// The weighted energy of both channels up to each sample.
+std::vector<double> WeightedEnergyBefore(const Wave& wave) {
+  std::vector<double> before(wave.size() + 1);
+  for (const auto channel : {&StereoSample::left, &StereoSample::right}) {
+    MeterWeighting weigh;
+    double energy = 0;
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+      const double weighted = weigh(wave[i].*channel);
+      energy += weighted * weighted;
+      before[i + 1] += energy;
+    }
+  }
+  return before;
+}
+
+constexpr double kMeterWindow = 0.4;
+
+double MeterReading(double meanEnergy) {
+  return -0.691 + 10 * std::log10(std::max(meanEnergy, 1e-20));
+}
+
+}  // namespace
+
+float MomentaryLoudness(const Wave& wave) {
+  const std::vector<double> before = WeightedEnergyBefore(wave);
+  const std::size_t window = SampleCount(kMeterWindow);
+  double loudest = 0;
+  for (std::size_t end = 1; end <= wave.size(); ++end) {
+    loudest = std::max(loudest, before[end] - before[end - std::min(end, window)]);
+  }
+  return static_cast<float>(MeterReading(loudest / static_cast<double>(window)));
+}
+
+float IntegratedLoudness(const Wave& wave) {
+  const std::vector<double> before = WeightedEnergyBefore(wave);
+  const std::size_t window = SampleCount(kMeterWindow);
+  std::vector<double> blocks;
+  for (std::size_t end = window; end <= wave.size(); end += window / 4) {
+    blocks.push_back((before[end] - before[end - window]) / static_cast<double>(window));
+  }
+  const auto gatedMean = [&](double gate) {
+    double sum = 0;
+    int count = 0;
+    for (const double block : blocks) {
+      if (MeterReading(block) > gate) sum += block, ++count;
+    }
+    return count ? sum / count : 0;
+  };
+  constexpr double kSilence = -70, kBelowTheWhole = 10;
+  return static_cast<float>(MeterReading(gatedMean(MeterReading(gatedMean(kSilence)) - kBelowTheWhole)));
 }
 
 void Amplify(Wave& wave, float gain) {

@@ -30,6 +30,12 @@ float Peak(const Wave& wave);
 /// meters average over longer than a click lasts.
 float Loudness(const Wave& wave);
 
+/// Loudness as a broadcast meter reads it, in LUFS: the loudest 0.4 s ("momentary"), and the whole wave with
+/// its quiet stretches left out ("integrated"). A clip that lasts less than the window counts as standing in
+/// silence.
+float MomentaryLoudness(const Wave& wave);
+float IntegratedLoudness(const Wave& wave);
+
 void Amplify(Wave& wave, float gain);
 
 /// Adds `source` from sample `start` on, `semitones` higher (and so shorter) and panned from -1 to 1.

@@ -4,9 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/limiter.h"
 #include "engine/core/late_library.h"
@@ -18,9 +23,11 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferFrames = 1024;
+/// A tap is heard a buffer later, at most. 17 ms is the shortest that a desktop whose cores are all busy
+/// plays without a dropout: 512 frames drop out there, 1024 are heard 10 ms later.
+constexpr int kBufferFrames = 768;
 constexpr int kVoices = 48;
-/// About fifteen seconds of decoded effects.
+/// About nine seconds of decoded effects.
 constexpr size_t kMostClipBytes = 3 << 20;
 
 LateLibrary mixer("libSDL2_mixer-2.0.so.0");
@@ -66,9 +73,17 @@ int MixerVolume(float volume) {
 /// The mixer can only turn a clip down. So each is kept as loud as it can be, and `level` is the volume
 /// that gives back what the file holds: the way from there up to 1 is the room for amplifying.
 struct Clip {
+  struct Shot {
+    float volume;
+    int source;
+  };
+
   std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, FreeChunk};
   float level = 0;
   unsigned lastShot = 0;
+  /// While the decoder has it, the shots that wait for it.
+  bool decoding = false;
+  std::vector<Shot> waiting;
 };
 
 Clip LoadClip(const std::string& path) {
@@ -95,26 +110,70 @@ bool IsPlaying(const Clip& clip) {
 
 }  // namespace
 
+/// Decoding a long clip takes longer than a frame, so clips are decoded on a thread of their own, and played
+/// from there as soon as they are. The mixer's own calls lock the sound device.
 struct MixerSoundOutput::Device {
-  /// Drops the clips unused for longest, as far as they are silent.
+  Device() : decoder([this](std::stop_token stop) { Decode(stop); }) {}
+
+  /// Drops the clips unused for longest, as far as they are silent. With `mutex` held.
   void MakeRoom() {
     const auto bytesOf = [](const Clip& clip) { return clip.chunk ? clip.chunk->alen : 0; };
     size_t bytes = 0;
     for (const auto& [name, clip] : clips) bytes += bytesOf(clip);
     while (bytes > kMostClipBytes) {
-      const auto oldest =
-          std::ranges::min_element(clips, {}, [](const auto& entry) { return entry.second.lastShot; });
-      if (IsPlaying(oldest->second)) return;
+      const auto oldest = std::ranges::min_element(
+          clips, {}, [](const auto& entry) { return entry.second.decoding ? ~0u : entry.second.lastShot; });
+      if (oldest->second.decoding || IsPlaying(oldest->second)) return;
       bytes -= bytesOf(oldest->second);
       clips.erase(oldest);
     }
   }
 
+  /// With `mutex` held.
+  void Start(const Clip& clip, Clip::Shot shot) {
+    constexpr int kAllVoices = -1;
+    int voice = Mix_GroupAvailable(kAllVoices);
+    if (voice < 0) voice = std::max(Mix_GroupOldest(kAllVoices), 0);
+    voiceSources[voice] = shot.source;
+    Mix_Volume(voice, std::max(MixerVolume(clip.level * shot.volume), 1));
+    Mix_PlayChannel(voice, clip.chunk.get(), 0);
+  }
+
+  void Decode(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
+      const auto [name, path] = queue.front();
+      lock.unlock();
+      Clip decoded = LoadClip(path);
+      lock.lock();
+      queue.pop_front();
+      const auto found = clips.find(name);
+      if (found == clips.end()) continue;
+      Clip& clip = found->second;
+      clip.chunk = std::move(decoded.chunk);
+      clip.level = decoded.level;
+      clip.decoding = false;
+      // What was asked for while the app was away is not heard when it comes back.
+      for (const Clip::Shot shot : std::exchange(clip.waiting, {})) {
+        if (clip.chunk && !paused) Start(clip, shot);
+      }
+      MakeRoom();
+    }
+  }
+
+  std::mutex mutex;
   unsigned shots = 0;
   std::map<std::string, Clip, std::less<>> clips;
   std::array<int, kVoices> voiceSources{};
+  bool paused = false;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, FreeMusic};
   Limiter limiter;
+
+  /// The names and files of the clips to decode, in turn.
+  std::deque<std::pair<std::string, std::string>> queue;
+  std::condition_variable_any wake;
+  /// Last, so that it stops before what it uses goes.
+  std::jthread decoder;
 };
 
 MixerSoundOutput::MixerSoundOutput(std::string folder, Opening opening) : SoundOutput(std::move(folder)) {
@@ -157,27 +216,34 @@ MixerSoundOutput::~MixerSoundOutput() {
 
 bool MixerSoundOutput::PlayOneShot(std::string_view name, float volume, int source) {
   if (!device) return HasClip(name);
+  std::scoped_lock lock(device->mutex);
   auto found = device->clips.find(name);
   if (found == device->clips.end()) {
     device->MakeRoom();
-    found = device->clips.emplace(name, LoadClip(ClipPath(name))).first;
+    found = device->clips.emplace(name, Clip()).first;
+    // A clip that is not there is remembered as such.
+    if (HasClip(name)) {
+      found->second.decoding = true;
+      device->queue.emplace_back(name, ClipPath(name));
+      device->wake.notify_one();
+    }
   }
   Clip& clip = found->second;
   clip.lastShot = ++device->shots;
+  if (clip.decoding) {
+    if (volume > 0) clip.waiting.push_back({volume, source});
+    return true;
+  }
   if (!clip.chunk) return false;
-  if (volume <= 0) return true;
-
-  constexpr int kAllVoices = -1;
-  int voice = Mix_GroupAvailable(kAllVoices);
-  if (voice < 0) voice = std::max(Mix_GroupOldest(kAllVoices), 0);
-  device->voiceSources[voice] = source;
-  Mix_Volume(voice, std::max(MixerVolume(clip.level * volume), 1));
-  Mix_PlayChannel(voice, clip.chunk.get(), 0);
+  if (volume > 0) device->Start(clip, {volume, source});
   return true;
 }
 
 void MixerSoundOutput::Stop(int source) {
   if (!device) return;
+  std::scoped_lock lock(device->mutex);
+  for (auto& [name, clip] : device->clips)
+    std::erase_if(clip.waiting, [&](auto shot) { return shot.source == source; });
   // A sound cut off in mid-wave clicks.
   constexpr int kFadeMilliseconds = 60;
   for (int voice = 0; voice < kVoices; ++voice) {
@@ -204,6 +270,10 @@ void MixerSoundOutput::SetMusicVolume(float volume) {
 void MixerSoundOutput::SetPaused(bool pause) {
   if (!tried) paused = pause;
   if (!device) return;
+  {
+    std::scoped_lock lock(device->mutex);
+    device->paused = pause;
+  }
   if (pause) {
     Mix_Pause(-1);
     Mix_PauseMusic();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/sound_file.h"
+#include "engine/time/frame_time.h"
 
 namespace torvane {
 
@@ -18,7 +19,7 @@ std::string SoundOutput::ClipPath(std::string_view clip) const {
 }
 
 bool RecordingSoundOutput::PlayOneShot(std::string_view clip, float volume, int source) {
-  played.push_back({std::string(clip), volume, source});
+  played.push_back({std::string(clip), volume, source, false, RunTime()});
   return CheckClip(clip);
 }
 

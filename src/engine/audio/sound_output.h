@@ -44,6 +44,8 @@ class RecordingSoundOutput final : public SoundOutput {
     float volume = 1;
     int source = 0;
     bool stopped = false;
+    /// Seconds of frames since launch when it began.
+    double at = 0;
   };
 
   using SoundOutput::SoundOutput;

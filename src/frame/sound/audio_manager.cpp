@@ -1,10 +1,13 @@
 #include "frame/sound/audio_manager.h"
 
+#include <utility>
+
 #include "engine/app.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
 #include "engine/scene/binder.h"
 #include "engine/storage/settings_store.h"
+#include "engine/time/frame_time.h"
 
 namespace torvane {
 namespace {
@@ -48,11 +51,13 @@ void AudioManager::ChangeBGMVolume() {
 }
 
 void AudioManager::PlaySound(SoundName soundName) {
+  if (IsSecondClick(EnumName(soundName))) return;
   Play(EnumName(soundName), SoundVolume() * VolumeFactor(soundName), kSoundSource);
 }
 
 void AudioManager::PlayEffect(std::string_view audioName) {
-  if (SoundVolume() == 1) Play(audioName, 1, static_cast<int>(index++ % kEffectSources));
+  if (SoundVolume() != 1 || IsSecondClick(audioName)) return;
+  Play(audioName, 1, static_cast<int>(index++ % kEffectSources));
 }
 
 void AudioManager::PlayEffectToStop(std::string_view audioName) {
@@ -61,6 +66,11 @@ void AudioManager::PlayEffectToStop(std::string_view audioName) {
 
 void AudioManager::StopEffectToStop() {
   Output().Stop(kStoppableSource);
+}
+
+bool AudioManager::IsSecondClick(std::string_view clip) {
+  if (clip != EnumName(SoundName::button_taped)) return false;
+  return std::exchange(clickFrame, FrameNumber()) == FrameNumber();
 }
 
 float AudioManager::VolumeFactor(SoundName soundName) {

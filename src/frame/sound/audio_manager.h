@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ class AudioManager : public MonoSingleton<AudioManager> {
   std::string music = "music";
   /// Counts the ordinary effects, which take turns on their sources.
   unsigned index = 0;
+  /// The frame whose tap has been answered with the click.
+  std::int64_t clickFrame = -1;
+
+  /// One tap can run several handlers that each answer it with the click, and the same sample started
+  /// twice at once is only twice as loud: a frame has one click.
+  bool IsSecondClick(std::string_view clip);
 };
 
 }  // namespace torvane

@@ -146,6 +146,10 @@ class Renderer::PartsShown {
     // GLX_SCREEN, and GLX_RENDERER_ACCELERATED_MESA.
     constexpr int kScreen = 0x800C;
     constexpr int kAccelerated = 0x8186;
+    // SDL has loaded the X11 library already, to talk to the display.
+    Library x11(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+    auto* geometry = x11 ? reinterpret_cast<Geometry*>(SDL_LoadFunction(x11.get(), "XGetGeometry")) : nullptr;
+    if (!geometry) return nullptr;
     auto* currentDisplay = GlFunction<void*()>("glXGetCurrentDisplay");
     auto* currentDrawable = GlFunction<unsigned long()>("glXGetCurrentDrawable");
     auto* currentContext = GlFunction<void*()>("glXGetCurrentContext");
@@ -173,26 +177,53 @@ class Renderer::PartsShown {
         !queryRenderer(kAccelerated, &accelerated) || accelerated) {
       return nullptr;
     }
-    return std::unique_ptr<PartsShown>(new PartsShown(display, drawable, copy));
+    return std::unique_ptr<PartsShown>(new PartsShown(display, drawable, copy, std::move(x11), geometry));
   }
 
+  /// The size of the driver's back buffer, where it is known.
+  glm::ivec2 backSize{-1};
+  /// Whether the driver takes the window's size anew for its back buffer when it next draws: at first, and
+  /// after each swap.
+  bool revalidates = true;
+
   void Add(const SDL_Rect& box) { boxes.push_back(box); }
-  /// Copies to the window what was drawn since the last time, of a frame of that height.
-  void Show(int height) {
+  void Forget() { boxes.clear(); }
+  /// The size of the window as the display has it now, which the driver takes for its back buffer when it
+  /// next draws after a swap.
+  glm::ivec2 Size() const {
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth)) return glm::ivec2(-1);
+    return glm::ivec2(width, height);
+  }
+  /// Copies to the window what was drawn since the last time, within the back buffer: the driver copies what
+  /// it is given unclipped, and a part outside the buffer ends the process.
+  void Show() {
+    const SDL_Rect frame{0, 0, backSize.x, backSize.y};
     // Rows count up from the bottom.
-    for (const SDL_Rect& box : boxes) copy(display, drawable, box.x, height - box.y - box.h, box.w, box.h);
+    for (SDL_Rect box : boxes) {
+      if (SDL_IntersectRect(&box, &frame, &box))
+        copy(display, drawable, box.x, frame.h - box.y - box.h, box.w, box.h);
+    }
     boxes.clear();
   }
 
  private:
   using CopySubBuffer = void(void*, unsigned long, int, int, int, int);
+  using Geometry = int(void*, unsigned long, unsigned long*, int*, int*, unsigned*, unsigned*, unsigned*,
+                       unsigned*);
 
-  PartsShown(void* display, unsigned long drawable, CopySubBuffer* copy)
-      : display(display), drawable(drawable), copy(copy) {}
+  using Library = std::unique_ptr<void, void (*)(void*)>;
+
+  PartsShown(void* display, unsigned long drawable, CopySubBuffer* copy, Library x11, Geometry* geometry)
+      : display(display), drawable(drawable), copy(copy), x11(std::move(x11)), geometry(geometry) {}
 
   void* display;
   unsigned long drawable;
   CopySubBuffer* copy;
+  Library x11;
+  Geometry* geometry;
   std::vector<SDL_Rect> boxes;
 };
 
@@ -223,11 +254,14 @@ void LoadAhead(const DrawList& list) {
   unpack();
 }
 
-Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
+Renderer::Renderer(SDL_Window* window, bool waitsForDisplay, bool showsParts)
     : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer),
-      parts(PartsShown::Find()),
+      parts(showsParts ? PartsShown::Find() : nullptr),
       frameTexture(nullptr, SDL_DestroyTexture) {
-  if (parts) LogDebug("the window keeps the last frame");
+  if (parts) {
+    parts->backSize = glm::ivec2(Pixels());
+    LogDebug("the window keeps the last frame");
+  }
 #ifdef __GLIBC__
   // Left alone, the allocator keeps the memory of dropped pages instead of giving it back.
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
@@ -257,8 +291,16 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   // The first frame of a size goes straight to the window, which it fills anyway: making and clearing the
   // kept frame waits for the next, so that the first picture of the game, and of a new size, shows the
   // sooner. Where the window keeps the last frame itself, every frame goes straight to it.
-  const bool resized = frameSize != size;
+  const bool resized = frameSize != size || (parts && parts->backSize != size);
+  if (parts && parts->backSize != size && !parts->revalidates) {
+    // The driver takes the window's new size for its back buffer only when it next draws after a swap.
+    // What the swap shows is the last frame, which the window showed already.
+    SwapWindow();
+    parts->revalidates = true;
+  }
   if (resized) {
+    // What was drawn of a frame of another size and not shown is drawn again.
+    if (parts) parts->Forget();
     frameTexture.reset();
     frameSize = size;
     areas = whole;
@@ -333,7 +375,25 @@ void Renderer::Present() {
     return;
   }
   SDL_RenderFlush(renderer.get());
-  parts->Show(frameSize.y);
+  if (std::exchange(parts->revalidates, false)) {
+    // The driver has just taken the window's size for its back buffer. If the window was resized again
+    // meanwhile, that size is not the frame's, and copying part of the frame would read outside the
+    // buffer: the whole buffer is shown instead, and the next frame is drawn whole when the size is known.
+    parts->backSize = parts->Size();
+    if (parts->backSize != frameSize) {
+      parts->Forget();
+      parts->backSize = glm::ivec2(-1);
+      SwapWindow();
+      parts->revalidates = true;
+      return;
+    }
+  }
+  parts->Show();
+}
+
+void Renderer::SwapWindow() {
+  SDL_RenderFlush(renderer.get());
+  SDL_GL_SwapWindow(SDL_RenderGetWindow(renderer.get()));
 }
 
 SDL_Texture* Renderer::Fetch(Texture& texture) {

@@ -72,10 +72,10 @@ Vec2 Window::Display::WindowSize(Vec2 size) const {
   return size.x > 0 ? size : SizeForDesktop();
 }
 
-Window::Window(const std::string& title, Vec2 size)
+Window::Window(const std::string& title, Vec2 size, bool keepsFrame)
     : window(Open(title, display.WindowSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
              SDL_DestroyWindow),
-      renderer(std::make_unique<Renderer>(window.get(), true)) {
+      renderer(std::make_unique<Renderer>(window.get(), true, !keepsFrame)) {
   // Keys are never text here, and a phone would show its keyboard.
   SDL_StopTextInput();
 }
@@ -93,6 +93,10 @@ Vec2 Window::Pixels() const {
 
 double Window::PixelsWritten() const {
   return renderer->PixelsWritten();
+}
+
+bool Window::ShowsParts() const {
+  return renderer->ShowsParts();
 }
 
 bool Window::CopyToClipboard(const std::string& text) {

@@ -141,11 +141,14 @@ class Mipmaps {
 /// again are copied to the window: there is no kept frame to draw into and copy whole in every frame.
 class Renderer::PartsShown {
  public:
-  /// Null unless the current context is such a driver's, on X11.
+  /// Null unless the current context is such a driver's, on X11. Elsewhere a lookup by name may give a stub
+  /// for any name, so nothing of GLX is looked up there.
   static std::unique_ptr<PartsShown> Find() {
     // GLX_SCREEN, and GLX_RENDERER_ACCELERATED_MESA.
     constexpr int kScreen = 0x800C;
     constexpr int kAccelerated = 0x8186;
+    const char* const videoDriver = SDL_GetCurrentVideoDriver();
+    if (!videoDriver || std::string_view(videoDriver) != "x11") return nullptr;
     // SDL has loaded the X11 library already, to talk to the display.
     Library x11(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
     auto* geometry = x11 ? reinterpret_cast<Geometry*>(SDL_LoadFunction(x11.get(), "XGetGeometry")) : nullptr;

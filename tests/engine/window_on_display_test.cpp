@@ -231,6 +231,33 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
   expectWhole("after being covered and uncovered");
 }
 
+TEST_P(ResizedOnTheDisplayTest, OnlyAWindowEventThatMayLoseWhatTheWindowShowsDrawsItWhole) {
+  Window window("Torvane", Vec2(kWidth, kHeight), GetParam());
+  Settle(window);
+  for (const auto& [event, whole] : {std::pair(SDL_WINDOWEVENT_ENTER, false),
+                                     {SDL_WINDOWEVENT_LEAVE, false},
+                                     {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                                     {SDL_WINDOWEVENT_FOCUS_LOST, false},
+                                     {SDL_WINDOWEVENT_TAKE_FOCUS, false},
+                                     {SDL_WINDOWEVENT_MOVED, false},
+                                     {SDL_WINDOWEVENT_EXPOSED, true},
+                                     {SDL_WINDOWEVENT_SHOWN, true},
+                                     {SDL_WINDOWEVENT_RESTORED, true},
+                                     {SDL_WINDOWEVENT_MAXIMIZED, true}}) {
+    SDL_Event pushed{.window = {.type = SDL_WINDOWEVENT,
+                                .windowID = SDL_GetWindowID(GameWindowOfSdl()),
+                                .event = static_cast<Uint8>(event)}};
+    SDL_PushEvent(&pushed);
+    const double before = window.PixelsWritten();
+    Step(window);
+    if (whole) {
+      EXPECT_GT(window.PixelsWritten() - before, 0.99 * kWidth * kHeight) << "event " << event;
+    } else {
+      EXPECT_EQ(window.PixelsWritten(), before) << "event " << event;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ResizedOnTheDisplayTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "KeptFrame" : "PartsShown";

@@ -129,8 +129,19 @@ void Window::Handle(const SDL_Event& event) {
   const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
   switch (event.type) {
     case SDL_QUIT: App::Current().RequestQuit(); break;
-    // What the window showed, or the frame that the renderer keeps, may be lost.
     case SDL_WINDOWEVENT:
+      // What the window shows may be lost, or has another size. The focus, the pointer coming or going, and
+      // a move change nothing shown: the display tells what a move uncovers.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: invalid = true; break;
+      }
+      break;
+    // The frame that the renderer keeps may be lost.
     case SDL_RENDER_TARGETS_RESET: invalid = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;

@@ -205,19 +205,29 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
     desktop.Resize(size.x, size.y);
     expectWhole(fmt::format("after resizing to {} x {}", size.x, size.y));
   }
-  // A corner dragged in many small steps, of which the display may send several between two frames.
-  const auto drag = [&](glm::ivec2 from, glm::ivec2 to) {
+  // A corner dragged in many small steps, of which the display may send several between two frames, or one
+  // while a frame is drawn, after its events were read.
+  const auto drag = [&](glm::ivec2 from, glm::ivec2 to, bool whileDrawing) {
     constexpr int kMoves = 40;
     for (int move = 1; move <= kMoves; ++move) {
       const glm::ivec2 size = from + (to - from) * move / kMoves;
+      if (whileDrawing) window.PumpEvents();
       desktop.Resize(size.x, size.y);
-      if (move % 3) Step(window);
+      if (whileDrawing) {
+        window.Draw();
+      } else if (move % 3) {
+        Step(window);
+      }
     }
   };
-  drag(first, largest);
+  drag(first, largest, false);
   expectWhole("after a drag outwards");
-  drag(largest, smaller);
+  drag(largest, smaller, false);
   expectWhole("after a drag inwards");
+  drag(smaller, largest, true);
+  expectWhole("after a drag outwards while drawing");
+  drag(largest, smaller, true);
+  expectWhole("after a drag inwards while drawing");
   // Maximised, or full screen, and back, as a window manager does it: the window fills the screen.
   desktop.Resize(screen.x, screen.y);
   expectWhole("filling the screen");

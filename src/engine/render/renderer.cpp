@@ -185,8 +185,8 @@ class Renderer::PartsShown {
 
   /// The size of the driver's back buffer, where it is known.
   glm::ivec2 backSize{-1};
-  /// Whether the driver takes the window's size anew for its back buffer when it next draws: at first, and
-  /// after each swap.
+  /// Whether the driver takes the window's size anew for its back buffer when it next draws, as it does
+  /// after a swap.
   bool revalidates = true;
 
   void Add(const SDL_Rect& box) { boxes.push_back(box); }
@@ -262,7 +262,8 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay, bool showsParts)
       parts(showsParts ? PartsShown::Find() : nullptr),
       frameTexture(nullptr, SDL_DestroyTexture) {
   if (parts) {
-    parts->backSize = glm::ivec2(Pixels());
+    // Whenever the driver took the window's size before, it takes it anew when it first draws.
+    SwapWindow();
     LogDebug("the window keeps the last frame");
   }
 #ifdef __GLIBC__
@@ -317,11 +318,13 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
 
   const SDL_Rect windowBox{0, 0, size.x, size.y};
+  bool drew = false;
   SDL_SetRenderTarget(renderer.get(), frameTexture.get());
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   for (const Rect& area : areas) {
     const SDL_Rect box = Covering(area.Intersection(screen));
     if (SDL_RectEmpty(&box)) continue;
+    drew = true;
     if (SDL_Rect shown; parts && SDL_IntersectRect(&box, &windowBox, &shown)) parts->Add(shown);
     SDL_RenderSetClipRect(renderer.get(), &box);
     SDL_RenderFillRect(renderer.get(), &box);
@@ -347,6 +350,12 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+  if (parts && parts->revalidates && drew) {
+    // The driver has just taken the window's size for its back buffer, as the display had it then.
+    SDL_RenderFlush(renderer.get());
+    parts->backSize = parts->Size();
+    parts->revalidates = false;
+  }
   if (!frameTexture) return;
   SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, nullptr);
   pixelsWritten += static_cast<double>(size.x) * size.y;
@@ -378,19 +387,6 @@ void Renderer::Present() {
     return;
   }
   SDL_RenderFlush(renderer.get());
-  if (std::exchange(parts->revalidates, false)) {
-    // The driver has just taken the window's size for its back buffer. If the window was resized again
-    // meanwhile, that size is not the frame's, and copying part of the frame would read outside the
-    // buffer: the whole buffer is shown instead, and the next frame is drawn whole when the size is known.
-    parts->backSize = parts->Size();
-    if (parts->backSize != frameSize) {
-      parts->Forget();
-      parts->backSize = glm::ivec2(-1);
-      SwapWindow();
-      parts->revalidates = true;
-      return;
-    }
-  }
   parts->Show();
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
 #include <ranges>
+#include <thread>
 
 #include "engine/render/window.h"
 #include "support/game_test.h"
@@ -228,6 +230,23 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
   expectWhole("after a drag outwards while drawing");
   drag(largest, smaller, true);
   expectWhole("after a drag inwards while drawing");
+  // One by another program, which does not wait for frames.
+  {
+    std::atomic<bool> dragging = true;
+    const std::jthread dragger([&, game = GameWindow()] {
+      Display* display = XOpenDisplay(nullptr);
+      for (int move = 0; display && move <= 300; ++move) {
+        const glm::ivec2 size = smaller + (largest - smaller) * std::abs(move % 100 - 50) / 50;
+        XMoveResizeWindow(display, game, 0, 0, size.x, size.y);
+        XFlush(display);
+        SDL_Delay(2);
+      }
+      if (display) XCloseDisplay(display);
+      dragging = false;
+    });
+    while (dragging) Step(window);
+  }
+  expectWhole("after a drag by another program");
   // Maximised, or full screen, and back, as a window manager does it: the window fills the screen.
   desktop.Resize(screen.x, screen.y);
   expectWhole("filling the screen");

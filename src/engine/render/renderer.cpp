@@ -200,14 +200,14 @@ class Renderer::PartsShown {
     if (!geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth)) return glm::ivec2(-1);
     return glm::ivec2(width, height);
   }
-  /// Copies to the window what was drawn since the last time, within the back buffer: the driver copies what
-  /// it is given unclipped, and a part outside the buffer ends the process.
-  void Show() {
-    const SDL_Rect frame{0, 0, backSize.x, backSize.y};
+  /// Copies to the window what was drawn since the last time, if the back buffer is of the frame's size.
+  /// Otherwise the frame was drawn out of place, and the driver, which copies what it is given unclipped,
+  /// could read outside the buffer and end the process: the window keeps what it shows until a frame of
+  /// its new size.
+  void Show(glm::ivec2 frame) {
     // Rows count up from the bottom.
-    for (SDL_Rect box : boxes) {
-      if (SDL_IntersectRect(&box, &frame, &box))
-        copy(display, drawable, box.x, frame.h - box.y - box.h, box.w, box.h);
+    if (backSize == frame) {
+      for (const SDL_Rect& box : boxes) copy(display, drawable, box.x, frame.y - box.y - box.h, box.w, box.h);
     }
     boxes.clear();
   }
@@ -318,16 +318,23 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
 
   const SDL_Rect windowBox{0, 0, size.x, size.y};
-  bool drew = false;
   SDL_SetRenderTarget(renderer.get(), frameTexture.get());
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   for (const Rect& area : areas) {
     const SDL_Rect box = Covering(area.Intersection(screen));
     if (SDL_RectEmpty(&box)) continue;
-    drew = true;
     if (SDL_Rect shown; parts && SDL_IntersectRect(&box, &windowBox, &shown)) parts->Add(shown);
     SDL_RenderSetClipRect(renderer.get(), &box);
     SDL_RenderFillRect(renderer.get(), &box);
+    if (parts && parts->revalidates) {
+      // The driver takes the size for its back buffer from the display as it draws this. What the display
+      // tells just before and after is that size, unless the window was resized meanwhile.
+      const glm::ivec2 before = parts->Size();
+      SDL_RenderFlush(renderer.get());
+      const glm::ivec2 after = parts->Size();
+      parts->backSize = before == after ? after : glm::ivec2(-1);
+      parts->revalidates = false;
+    }
     pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)});
     for (const DrawList::Batch& batch : list.Batches()) {
       const SDL_Rect batchClip = Rounded(batch.clip);
@@ -350,12 +357,6 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   }
   SDL_SetRenderTarget(renderer.get(), nullptr);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  if (parts && parts->revalidates && drew) {
-    // The driver has just taken the window's size for its back buffer, as the display had it then.
-    SDL_RenderFlush(renderer.get());
-    parts->backSize = parts->Size();
-    parts->revalidates = false;
-  }
   if (!frameTexture) return;
   SDL_RenderCopy(renderer.get(), frameTexture.get(), nullptr, nullptr);
   pixelsWritten += static_cast<double>(size.x) * size.y;
@@ -387,7 +388,7 @@ void Renderer::Present() {
     return;
   }
   SDL_RenderFlush(renderer.get());
-  parts->Show();
+  parts->Show(frameSize);
 }
 
 void Renderer::SwapWindow() {

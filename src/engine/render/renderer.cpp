@@ -141,11 +141,18 @@ class Mipmaps {
 /// again are copied to the window: there is no kept frame to draw into and copy whole in every frame.
 class Renderer::PartsShown {
  public:
-  /// Null unless the current context is such a driver's, on X11.
+  /// Null unless the current context is such a driver's, on X11. Elsewhere a lookup by name may give a stub
+  /// for any name, so nothing of GLX is looked up there.
   static std::unique_ptr<PartsShown> Find() {
     // GLX_SCREEN, and GLX_RENDERER_ACCELERATED_MESA.
     constexpr int kScreen = 0x800C;
     constexpr int kAccelerated = 0x8186;
+    const char* const videoDriver = SDL_GetCurrentVideoDriver();
+    if (!videoDriver || std::string_view(videoDriver) != "x11") return nullptr;
+    // SDL has loaded the X11 library already, to talk to the display.
+    Library x11(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+    auto* geometry = x11 ? reinterpret_cast<Geometry*>(SDL_LoadFunction(x11.get(), "XGetGeometry")) : nullptr;
+    if (!geometry) return nullptr;
     auto* currentDisplay = GlFunction<void*()>("glXGetCurrentDisplay");
     auto* currentDrawable = GlFunction<unsigned long()>("glXGetCurrentDrawable");
     auto* currentContext = GlFunction<void*()>("glXGetCurrentContext");
@@ -173,26 +180,53 @@ class Renderer::PartsShown {
         !queryRenderer(kAccelerated, &accelerated) || accelerated) {
       return nullptr;
     }
-    return std::unique_ptr<PartsShown>(new PartsShown(display, drawable, copy));
+    return std::unique_ptr<PartsShown>(new PartsShown(display, drawable, copy, std::move(x11), geometry));
   }
 
+  /// The size of the driver's back buffer, where it is known.
+  glm::ivec2 backSize{-1};
+  /// Whether the driver takes the window's size anew for its back buffer when it next draws, as it does
+  /// after a swap.
+  bool revalidates = true;
+
   void Add(const SDL_Rect& box) { boxes.push_back(box); }
-  /// Copies to the window what was drawn since the last time, of a frame of that height.
-  void Show(int height) {
+  void Forget() { boxes.clear(); }
+  /// The size of the window as the display has it now, which the driver takes for its back buffer when it
+  /// next draws after a swap.
+  glm::ivec2 Size() const {
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!geometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth)) return glm::ivec2(-1);
+    return glm::ivec2(width, height);
+  }
+  /// Copies to the window what was drawn since the last time, if the back buffer is of the frame's size.
+  /// Otherwise the frame was drawn out of place, and the driver, which copies what it is given unclipped,
+  /// could read outside the buffer and end the process: the window keeps what it shows until a frame of
+  /// its new size.
+  void Show(glm::ivec2 frame) {
     // Rows count up from the bottom.
-    for (const SDL_Rect& box : boxes) copy(display, drawable, box.x, height - box.y - box.h, box.w, box.h);
+    if (backSize == frame) {
+      for (const SDL_Rect& box : boxes) copy(display, drawable, box.x, frame.y - box.y - box.h, box.w, box.h);
+    }
     boxes.clear();
   }
 
  private:
   using CopySubBuffer = void(void*, unsigned long, int, int, int, int);
+  using Geometry = int(void*, unsigned long, unsigned long*, int*, int*, unsigned*, unsigned*, unsigned*,
+                       unsigned*);
 
-  PartsShown(void* display, unsigned long drawable, CopySubBuffer* copy)
-      : display(display), drawable(drawable), copy(copy) {}
+  using Library = std::unique_ptr<void, void (*)(void*)>;
+
+  PartsShown(void* display, unsigned long drawable, CopySubBuffer* copy, Library x11, Geometry* geometry)
+      : display(display), drawable(drawable), copy(copy), x11(std::move(x11)), geometry(geometry) {}
 
   void* display;
   unsigned long drawable;
   CopySubBuffer* copy;
+  Library x11;
+  Geometry* geometry;
   std::vector<SDL_Rect> boxes;
 };
 
@@ -223,11 +257,15 @@ void LoadAhead(const DrawList& list) {
   unpack();
 }
 
-Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
+Renderer::Renderer(SDL_Window* window, bool waitsForDisplay, bool showsParts)
     : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer),
-      parts(PartsShown::Find()),
+      parts(showsParts ? PartsShown::Find() : nullptr),
       frameTexture(nullptr, SDL_DestroyTexture) {
-  if (parts) LogDebug("the window keeps the last frame");
+  if (parts) {
+    // Whenever the driver took the window's size before, it takes it anew when it first draws.
+    SwapWindow();
+    LogDebug("the window keeps the last frame");
+  }
 #ifdef __GLIBC__
   // Left alone, the allocator keeps the memory of dropped pages instead of giving it back.
   mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
@@ -257,8 +295,16 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
   // The first frame of a size goes straight to the window, which it fills anyway: making and clearing the
   // kept frame waits for the next, so that the first picture of the game, and of a new size, shows the
   // sooner. Where the window keeps the last frame itself, every frame goes straight to it.
-  const bool resized = frameSize != size;
+  const bool resized = frameSize != size || (parts && parts->backSize != size);
+  if (parts && parts->backSize != size && !parts->revalidates) {
+    // The driver takes the window's new size for its back buffer only when it next draws after a swap.
+    // What the swap shows is the last frame, which the window showed already.
+    SwapWindow();
+    parts->revalidates = true;
+  }
   if (resized) {
+    // What was drawn of a frame of another size and not shown is drawn again.
+    if (parts) parts->Forget();
     frameTexture.reset();
     frameSize = size;
     areas = whole;
@@ -280,6 +326,15 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
     if (SDL_Rect shown; parts && SDL_IntersectRect(&box, &windowBox, &shown)) parts->Add(shown);
     SDL_RenderSetClipRect(renderer.get(), &box);
     SDL_RenderFillRect(renderer.get(), &box);
+    if (parts && parts->revalidates) {
+      // The driver takes the size for its back buffer from the display as it draws this. What the display
+      // tells just before and after is that size, unless the window was resized meanwhile.
+      const glm::ivec2 before = parts->Size();
+      SDL_RenderFlush(renderer.get());
+      const glm::ivec2 after = parts->Size();
+      parts->backSize = before == after ? after : glm::ivec2(-1);
+      parts->revalidates = false;
+    }
     pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)});
     for (const DrawList::Batch& batch : list.Batches()) {
       const SDL_Rect batchClip = Rounded(batch.clip);
@@ -333,7 +388,12 @@ void Renderer::Present() {
     return;
   }
   SDL_RenderFlush(renderer.get());
-  parts->Show(frameSize.y);
+  parts->Show(frameSize);
+}
+
+void Renderer::SwapWindow() {
+  SDL_RenderFlush(renderer.get());
+  SDL_GL_SwapWindow(SDL_RenderGetWindow(renderer.get()));
 }
 
 SDL_Texture* Renderer::Fetch(Texture& texture) {

@@ -18,7 +18,8 @@ class DrawList;
 /// Draws lists into a window, and keeps on the graphics device the textures they used last.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, bool waitsForDisplay);
+  /// Without `showsParts`, the last frame is kept in a texture even where the window could keep it.
+  Renderer(SDL_Window* window, bool waitsForDisplay, bool showsParts = true);
   ~Renderer();
 
   Vec2 Pixels() const;
@@ -48,6 +49,8 @@ class Renderer {
   SDL_Texture* Fetch(Texture& texture);
   void Create(const Texture& texture, Resident& resident);
   void MakeRoom(size_t bytes);
+  /// Shows the whole back buffer.
+  void SwapWindow();
 
   class PartsShown;
 

@@ -72,10 +72,10 @@ Vec2 Window::Display::WindowSize(Vec2 size) const {
   return size.x > 0 ? size : SizeForDesktop();
 }
 
-Window::Window(const std::string& title, Vec2 size)
+Window::Window(const std::string& title, Vec2 size, bool keepsFrame)
     : window(Open(title, display.WindowSize(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
              SDL_DestroyWindow),
-      renderer(std::make_unique<Renderer>(window.get(), true)) {
+      renderer(std::make_unique<Renderer>(window.get(), true, !keepsFrame)) {
   // Keys are never text here, and a phone would show its keyboard.
   SDL_StopTextInput();
 }
@@ -93,6 +93,10 @@ Vec2 Window::Pixels() const {
 
 double Window::PixelsWritten() const {
   return renderer->PixelsWritten();
+}
+
+bool Window::ShowsParts() const {
+  return renderer->ShowsParts();
 }
 
 bool Window::CopyToClipboard(const std::string& text) {
@@ -125,8 +129,19 @@ void Window::Handle(const SDL_Event& event) {
   const auto finger = [&] { return Vec2(event.tfinger.x, event.tfinger.y) * Pixels(); };
   switch (event.type) {
     case SDL_QUIT: App::Current().RequestQuit(); break;
-    // What the window showed, or the frame that the renderer keeps, may be lost.
     case SDL_WINDOWEVENT:
+      // What the window shows may be lost, or has another size. The focus, the pointer coming or going, and
+      // a move change nothing shown: the display tells what a move uncovers.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: invalid = true; break;
+      }
+      break;
+    // The frame that the renderer keeps may be lost.
     case SDL_RENDER_TARGETS_RESET: invalid = true; break;
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;

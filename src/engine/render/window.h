@@ -29,8 +29,10 @@ class Window {
     Vec2 WindowSize(Vec2 size) const;
   };
 
-  /// A `size` of 0 picks one that fits the desktop. Throws a one-line Error if there is no display.
-  Window(const std::string& title, Vec2 size);
+  /// A `size` of 0 picks one that fits the desktop. Throws a one-line Error if there is no display. With
+  /// `keepsFrame`, the renderer keeps the last frame itself and shows it whole, as where a graphics card
+  /// draws, even where the window could keep it: so that tests reach that way on any driver.
+  Window(const std::string& title, Vec2 size, bool keepsFrame = false);
   /// One that needs no display, for Capture.
   explicit Window(Vec2 offscreenPixels);
   ~Window();
@@ -51,6 +53,8 @@ class Window {
   /// Since the window opened, as the renderer counts them.
   int FramesDrawn() const { return framesDrawn; }
   double PixelsWritten() const;
+  /// Whether showing a frame copies to the window only the areas drawn.
+  bool ShowsParts() const;
 
  private:
   bool Hidden() const;

@@ -61,6 +61,11 @@ TEST_F(RedrawTest, ListsTellWhatChangedWhereAndWhetherOnlyADecorationDid) {
   BuildDrawList(before);
   session.Wait(0.1f);
   EXPECT_FALSE(Rebuilt().steady);
+  // What the player watches to act, as a guide hand, is never a decoration, whatever moves it.
+  screen.FindBelow("wobbling")->Add<Watched>();
+  BuildDrawList(before);
+  session.Wait(0.1f);
+  EXPECT_TRUE(Rebuilt().steady);
 
   BuildDrawList(before);
   still.SetLocalPosition({-100, 0, 0});
@@ -212,31 +217,60 @@ TEST_F(RedrawTest, WhereOpaqueArtMovesOffADecorationThatWaitsItShowsAsItWasShown
   EXPECT_EQ(At(frame, 0, 400), red);
 }
 
-TEST_F(RedrawTest, DecorationsWaitForTheirRateAndTheHeavierTheLonger) {
+TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;
+  constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
+  // What each frame that drew decorations cost, and the frames of the display between two of them then.
   const struct {
-    const ListChanges& changes;
-    bool urgent;
-    double waited;
-    double overdraw;
-    bool due;
+    double cost;
+    int frames;
   } cases[] = {
-      {none, false, 10, 1, false},
-      {none, true, 10, 1, false},
-      {steady, false, 0, 9, true},
-      {decoration, false, kFrame, 1, false},
-      {decoration, false, 3 * kFrame, 1, true},
-      {decoration, true, kFrame, 1, true},
-      {decoration, false, 3 * kFrame, 5, false},
-      {decoration, false, 6 * kFrame, 5, true},
+      {0.001, 1},
+      {0.9 * kBudget, 1},
+      {1.5 * kBudget, 2},
+      {2.5 * kBudget, 3},
+      {100 * kBudget, RedrawPacer::kMostFrames},
   };
-  for (const auto& [changes, urgent, waited, overdraw, due] : cases) {
-    RedrawPacer pacer;
-    pacer.Drawn(100, true);
-    EXPECT_EQ(pacer.Due(changes, urgent, 100 + waited, [&] { return overdraw; }), due)
-        << changes.steady << changes.ambient << ' ' << urgent << ' ' << waited * 60 << ' ' << overdraw;
+  for (const auto& [cost, frames] : cases) {
+    RedrawPacer pacer(kFrame);
+    double now = 100;
+    for (int frame = 0; frame < 200; ++frame, now += kFrame) {
+      if (pacer.DecorationsDue(decoration, now)) pacer.Drawn(now, true, cost);
+    }
+    EXPECT_EQ(pacer.FramesBetween(), frames) << cost / kBudget;
+    // Evenly: due in that frame of the display after the last, however long the frame clock's step.
+    pacer.Drawn(now, true, cost);
+    EXPECT_FALSE(pacer.Due(decoration, now + (frames - 0.5) * kFrame)) << cost / kBudget;
+    EXPECT_TRUE(pacer.Due(decoration, now + (frames - 0.2) * kFrame)) << cost / kBudget;
+    EXPECT_TRUE(pacer.Due(steady, now)) << cost / kBudget;
+    EXPECT_FALSE(pacer.Due(none, now + 10)) << cost / kBudget;
   }
+}
+
+TEST_F(RedrawTest, TheRateOfDecorationsFollowsTheirCostWithoutGoingUpAndDownNearABound) {
+  constexpr double kFrame = 1.0 / 60;
+  constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
+  RedrawPacer pacer(kFrame);
+  double now = 0;
+  const auto draw = [&](double cost, int frames) {
+    for (int frame = 0; frame < frames; ++frame, now += kFrame) pacer.Drawn(now, true, cost);
+  };
+  draw(0.5 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  // One slow frame, as one that unpacks a picture, does not lower the rate.
+  draw(50 * kBudget, 1);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  draw(1.6 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 2);
+  // Just under the budget at the full rate is too near the bound to go back to it.
+  draw(0.95 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 2);
+  draw(0.5 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  // Frames that draw only the steady changes leave the rate and cost as they were.
+  pacer.Drawn(now, false, 100 * kBudget);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
 }
 
 TEST_F(RedrawTest, DrawingOnlyWhatChangedLeavesNoTraceAndKeepsTheOrder) {

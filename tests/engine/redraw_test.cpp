@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -215,6 +216,23 @@ TEST_F(RedrawTest, WhereOpaqueArtMovesOffADecorationThatWaitsItShowsAsItWasShown
   const Bitmap frame = window.Capture(false);
   EXPECT_EQ(At(frame, 0, 0), blue) << "the band as shown, under where the card hid it";
   EXPECT_EQ(At(frame, 0, 400), red);
+}
+
+TEST_F(RedrawTest, ANewTextPictureRedrawsOnlyItsOwnItem) {
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Label name="score" at="0 300" size="300 60" fontSize="40" text="100"/>
+                           <Label name="other" at="0 -300" size="300 60" fontSize="40" text="Keep"/>)");
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  window->Capture();
+  window->Capture();
+  // A text never shown before is painted on the page that the other label's picture lies on.
+  screen.FindBelow("score")->Need<Label>().SetText("12345");
+  const double before = window->PixelsWritten();
+  const Bitmap frame = window->Capture();
+  // Beyond the copy of the kept frame to the window, which a window without a display makes in every frame.
+  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 720 * 1280 / 8);
+  window.reset();
+  EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
 }
 
 TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {

@@ -313,7 +313,8 @@ bool Renderer::Holds(const DrawList& list) const {
     if (found == residents.end()) return false;
     // One that could not be made draws nothing, now or later.
     if (!found->second.texture) return true;
-    return found->second.patchesLoaded == batch.texture->patches.size() && batch.texture->painted.empty();
+    // What is painted on a texture goes where nothing drew from before, so it changes no picture shown.
+    return found->second.patchesLoaded == batch.texture->patches.size();
   });
 }
 

@@ -25,8 +25,9 @@ class Renderer {
   /// Draws the list within the areas, in pixels, over what the last frame drew elsewhere, and shows the
   /// whole frame. A new size, or the first frame, draws it all.
   void Draw(const DrawList& list, std::span<const Rect> areas);
-  /// Whether the device holds every texture of the list as it is now, all patches loaded and nothing newly
-  /// painted: so that a list that is the same as the last one drawn would draw the same picture.
+  /// Whether the device holds every texture of the list with all its patches loaded: so that a list that is
+  /// the same as the last one drawn would draw the same picture. What was painted since is not loaded yet,
+  /// but lies where no quad drew from.
   bool Holds(const DrawList& list) const;
   /// What was drawn since the last Present.
   Bitmap Read() const;

@@ -40,6 +40,9 @@ constexpr double kMotionWaitGoal = 0.025;
 /// Of the decorations, in a window small enough that its frames are cheap.
 constexpr double kCheapRateGoal = 55;
 const Vec2 kCheapWindow(360, 640);
+/// Changes of the window closer than this to the last are of the same picture, whose parts the display shows
+/// one after another.
+constexpr double kSamePictureSeconds = 0.005;
 /// Before the measuring, the steady changes of this long tell where what the player moves is drawn.
 constexpr double kWatchSeconds = 1;
 /// Real time in the window before the measuring starts, for the first frames' unpacking and uploads.
@@ -156,7 +159,7 @@ class WindowCapture {
       void Take(std::uint64_t hash, double at, bool first) {
         if (first) {
           lastChange = at;
-        } else if (hash != last) {
+        } else if (hash != last && at - lastChange >= kSamePictureSeconds) {
           ++changes;
           longestWait = std::max(longestWait, at - lastChange);
           lastChange = at;

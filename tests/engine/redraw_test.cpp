@@ -235,6 +235,41 @@ TEST_F(RedrawTest, ANewTextPictureRedrawsOnlyItsOwnItem) {
   EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
 }
 
+TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWholeOne) {
+  // Layers under a dim, one of them a decoration, and a card that the player moves over it.
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Image size="400 400" color="#FF000080"/>
+                           <Image size="300 500" color="#0000FF80"/>
+                           <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
+                           <Image name="dim" stretch="both" color="#00000080"/>
+                           <Image name="panel" at="0 100" size="300 300" color="#F0F"/>
+                           <Image name="card" at="0 400" size="100 100" color="#FFFF0080"/>)");
+  Node& card = *screen.FindBelow("card");
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  window->Capture();
+  window->Capture();
+  // Beyond the copy of the kept frame, which a window without a display makes in every frame: the card's
+  // rectangle, copied from what lies under the dim, the dim, and the card; not the layers under the dim.
+  card.SetLocalPosition({50, 400, 0});
+  double before = window->PixelsWritten();
+  window->Capture(false);
+  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 3.5 * 150 * 100 + 2000);
+  // The decoration under the dim moves, and then the card again, in a frame that leaves the band as shown.
+  session.Wait(0.3f);
+  window->Capture();
+  card.SetLocalPosition({0, -200, 0});
+  session.Wait(0.3f);
+  window->Capture(false);
+  card.SetLocalPosition({-100, 100, 0});
+  window->Capture();
+  // What the opaque panel hid under the dim shows where it moves off.
+  screen.FindBelow("panel")->SetLocalPosition({0, -100, 0});
+  const Bitmap frame = window->Capture(false);
+  window.reset();
+  EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
+}
+
 TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;

@@ -361,6 +361,10 @@ std::vector<DecorationArea> ChangesInPlace(std::span<const DrawList::Item> befor
     for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
       Changed(changes, bounds, ambient);
       if (bounds.Empty()) continue;
+      // What lies under the dim is left out under covers, so where one above it changes, what lay or lies
+      // under it is drawn from the bottom too.
+      if (i < after.Dim() || before[i].covers || now[i].covers)
+        (ambient ? changes.underAreas : changes.underSteadyAreas).push_back(bounds);
       if (ambient) {
         decorations.emplace_back(i, bounds);
       } else {
@@ -388,6 +392,7 @@ void DeferDecorations(std::span<const DrawList::Item> before, const DrawList& af
   std::erase_if(decorations, [&](const DecorationArea& decoration) {
     if (std::ranges::find(taken, decoration.first) == taken.end()) return false;
     changes.steadyAreas.push_back(decoration.second);
+    if (decoration.first < after.Dim()) changes.underSteadyAreas.push_back(decoration.second);
     return true;
   });
   MergeAreas(changes.steadyAreas, after.Screen());
@@ -441,6 +446,8 @@ void DrawList::Clear() {
   places.clear();
   firstPlaces.clear();
   uncut.clear();
+  dim = SIZE_MAX;
+  firstAbove = 0;
 }
 
 void DrawList::Begin(const View& view) {
@@ -461,6 +468,7 @@ void DrawList::Begin(const DrawList& like) {
   density = like.density;
   covers = like.covers;
   items.resize(like.items.size());
+  dim = like.dim;
 }
 
 void DrawList::BeginItem(const void* key, bool ambient) {
@@ -524,13 +532,33 @@ void DrawList::AddCover(const Rect& area, Pixel color) {
   const Rect pixels{{std::ceil(bounds.min.x - kPositionSlack), std::ceil(bounds.min.y - kPositionSlack)},
                     {std::floor(bounds.max.x + kPositionSlack), std::floor(bounds.max.y + kPositionSlack)}};
   // Written so that a corner that is not a number gives none.
-  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y)
+  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) {
     covers.push_back({items.size() - 1, pixels});
+    items.back().covers = true;
+  }
 }
 
 void DrawList::LeaveOutHidden() {
+  dim = std::min(dim, items.size());
   CutHidden();
   IndexPlaces();
+  SplitAtDim();
+}
+
+void DrawList::SplitAtDim() {
+  firstAbove = batchCount;
+  if (dim >= items.size()) return;
+  const auto above = [&](const Batch& batch) {
+    return std::ranges::any_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
+  };
+  const auto first = std::ranges::find_if(Batches(), above);
+  firstAbove = static_cast<size_t>(first - Batches().begin());
+  const bool apart = std::all_of(first, Batches().end(), [&](const Batch& batch) {
+    return std::ranges::all_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
+  });
+  if (apart) return;
+  dim = items.size();
+  firstAbove = batchCount;
 }
 
 void DrawList::IndexPlaces() {
@@ -596,11 +624,24 @@ void DrawList::CutHidden() {
   batchCount = batches.size();
 }
 
+bool DrawList::CoversScreen(const Rect& area) const {
+  // Within a rounding of the corners of what stretches over the window.
+  constexpr float kSlack = 1.0f / 64;
+  return area.min.x <= screen.min.x + kSlack && area.min.y <= screen.min.y + kSlack &&
+         area.max.x >= screen.max.x - kSlack && area.max.y >= screen.max.y - kSlack;
+}
+
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   const auto owner = static_cast<std::uint32_t>(items.size() - 1);
-  const Rect bounds = Batched(texture, quad, owner);
-  if (bounds.Empty()) return;
   Item& item = items.back();
+  const Pixel color = quad[0].color;
+  const bool dims = !item.ambient && color.a > 0 && color.a < 255 &&
+                    std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == color; }) &&
+                    CoversScreen(BoundsOf(quad).Intersection(clip));
+  // A batch of its own, so that what lies under it is drawn by the batches before.
+  const Rect bounds = Batched(texture, quad, owner, dims);
+  if (bounds.Empty()) return;
+  if (dims) dim = owner;
   const Texture* const source = &texture;
   Mix(item.hash, source);
   Mix(item.hash, clip);
@@ -611,10 +652,13 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
 
 void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner) {
   clip = pixelClip.Intersection(screen);
-  Batched(texture, quad, owner);
+  // The dim begins a batch of its own here too.
+  const bool alone = owner == dim && (batchCount == 0 || batches[batchCount - 1].owners.empty() ||
+                                      batches[batchCount - 1].owners.back() != owner);
+  Batched(texture, quad, owner, alone);
 }
 
-Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner) {
+Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner, bool alone) {
   const Rect bounds = BoundsOf(quad).Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
   if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return {};
@@ -625,16 +669,16 @@ Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner) 
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
-  Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
+  Batch& batch = BatchFor(texture, firstRow, lastRow, columns, alone);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
   batch.owners.push_back(owner);
   return bounds;
 }
 
-double DrawList::PixelsCovered(const Rect& area) const {
+double DrawList::PixelsCovered(const Rect& area, size_t first, size_t end) const {
   double pixels = 0;
-  for (const Batch& batch : Batches()) {
+  for (const Batch& batch : Batches().subspan(first, end - first)) {
     const Rect clip = batch.clip.Intersection(area);
     if (clip.Empty()) continue;
     for (const Quad& quad : batch.quads) pixels += AreaWithin(quad, clip);
@@ -643,7 +687,7 @@ double DrawList::PixelsCovered(const Rect& area) const {
 }
 
 ListChanges Compare(const DrawList& before, const DrawList& after) {
-  if (before.Screen() != after.Screen()) return {.steady = true, .areas = {after.Screen()}};
+  if (before.Screen() != after.Screen()) return ListChanges::Whole(after.Screen());
   return Compare(before.Items(), after);
 }
 
@@ -653,16 +697,25 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
   if (std::ranges::equal(before, after.Items(), sameGraphic)) {
     DeferDecorations(before, after, ChangesInPlace(before, after, changes), changes);
   } else if (!ChangesAcross(before, after, changes)) {
-    return {.steady = true, .areas = {after.Screen()}};
+    return ListChanges::Whole(after.Screen());
+  } else {
+    // Where the dim lay before is not told, so all is drawn from the bottom.
+    changes.underAreas = changes.underSteadyAreas = changes.areas;
   }
   MergeAreas(changes.areas, after.Screen());
+  // The steady ones are drawn too in a frame that draws all.
+  changes.underAreas.insert(changes.underAreas.end(), changes.underSteadyAreas.begin(),
+                            changes.underSteadyAreas.end());
+  MergeAreas(changes.underAreas, after.Screen());
+  MergeAreas(changes.underSteadyAreas, after.Screen());
   return changes;
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns) {
+DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns,
+                                    bool alone) {
   // The earliest batch that will do, because that leaves later quads the most to join.
   Batch* earliest = nullptr;
-  for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
+  for (size_t i = batchCount; !alone && i-- > 0 && batchCount - i <= kLookBack;) {
     Batch& batch = batches[i];
     if (batch.texture.get() == &texture && batch.clip == clip) earliest = &batch;
     if (i == 0) break;

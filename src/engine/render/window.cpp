@@ -166,21 +166,27 @@ void Window::Handle(const SDL_Event& event) {
 
 ListChanges Window::Changes() const {
   if (invalid || shownScreen != list.Screen() || !renderer->Holds(list))
-    return {.steady = true, .areas = {list.Screen()}};
+    return ListChanges::Whole(list.Screen());
   return Compare(shown, list);
 }
 
 bool Window::Show(const ListChanges& changes, bool decorations) {
   const DrawList* frame = &list;
   std::span<const Rect> areas = changes.areas;
+  std::span<const Rect> under = changes.underAreas;
   std::span<const size_t> deferred;
   if (!decorations && !changes.deferred.empty()) {
     areas = changes.steadyAreas;
+    under = changes.underSteadyAreas;
     deferred = changes.deferred;
     const auto near = [&](const Rect& bounds) {
-      return std::ranges::any_of(areas, [&](const Rect& area) {
-        return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
-      });
+      return std::ranges::any_of(areas,
+                                 [&](const Rect& area) {
+                                   return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
+                                 }) ||
+             std::ranges::any_of(under, [&](const Rect& area) {
+               return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
+             });
     };
     if (std::ranges::any_of(deferred, [&](size_t item) {
           return near(shown[item].bounds) || near(list.Items()[item].bounds);
@@ -191,16 +197,23 @@ bool Window::Show(const ListChanges& changes, bool decorations) {
       if (!shownDecorations.Compose(list, deferred, composed) || !renderer->Holds(composed)) {
         frame = &list;
         areas = changes.areas;
+        under = changes.underAreas;
         deferred = {};
       }
     }
   }
-  renderer->Draw(*frame, areas);
+  // What lay under another dim, or none, is drawn anew from the bottom.
+  const std::span<const DrawList::Item> items = list.Items();
+  const void* const dimKey = list.Dim() < items.size() ? items[list.Dim()].key : nullptr;
+  const Rect whole[] = {list.Screen()};
+  if (dimKey != shownDimKey || list.Dim() != shownDim) under = whole;
+  renderer->Draw(*frame, areas, under);
+  shownDimKey = dimKey;
+  shownDim = list.Dim();
   // Lets go of the textures that only the decorations as shown used.
   composed.Begin(list);
   shownDecorations.Drawn(list, deferred);
   // Decorations left out are still shown as they were.
-  const std::span<const DrawList::Item> items = list.Items();
   if (deferred.empty()) {
     shown.assign(items.begin(), items.end());
   } else {

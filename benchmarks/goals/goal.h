@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/transform.h"
+
 namespace torvane {
 
 /// Each of these measures and prints one group of figures, and wants a process of its own: what another
@@ -21,8 +23,9 @@ void MeasureSaving();
 /// How loud the effects of a level played stand over the music, and what playing one costs the frame.
 void MeasureSound();
 /// What MeasureDrawing runs in a process of its own: reaches a screen on a save of that level (0 for a fresh
-/// one) by a playtest script, shows it in a real window, and reports the frames drawn and their overdraw.
-void ShowScreen(int level, std::string_view script);
+/// one) by a playtest script, shows it in a real window of that size, and reports the window, where the
+/// steady changes lie, and the frames drawn and their overdraw.
+void ShowScreen(int level, std::string_view script, Vec2 size);
 
 enum class Bound { AtMost, AtLeast };
 

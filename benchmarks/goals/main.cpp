@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
       {"launch", MeasureLaunch},          {"minimised", MeasureMinimised}, {"screens", MeasureBusyScreens},
       {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth},
       {"drawing", MeasureDrawing},        {"saving", MeasureSaving},       {"sound", MeasureSound}};
-  const bool shows = argc == 4 && std::string_view(argv[1]) == "show";
+  const bool shows = (argc == 4 || argc == 5) && std::string_view(argv[1]) == "show";
   if (!shows && (argc != 2 || !groups.contains(argv[1]))) {
     std::cerr << "usage: torvane_goals GROUP, one of:";
     for (const auto& [name, measure] : groups) std::cerr << ' ' << name;
@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", true);
   try {
     if (shows) {
-      ShowScreen(std::atoi(argv[2]), argv[3]);
+      // A window of 720 x 1280 unless WIDTHxHEIGHT follows.
+      const std::string_view size = argc == 5 ? argv[4] : "720x1280";
+      ShowScreen(std::atoi(argv[2]), argv[3],
+                 Vec2(std::atoi(size.data()), std::atoi(size.data() + size.find('x') + 1)));
     } else {
       groups.at(argv[1])();
     }

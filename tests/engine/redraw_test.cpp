@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace torvane {
@@ -61,6 +62,11 @@ TEST_F(RedrawTest, ListsTellWhatChangedWhereAndWhetherOnlyADecorationDid) {
   BuildDrawList(before);
   session.Wait(0.1f);
   EXPECT_FALSE(Rebuilt().steady);
+  // What the player watches to act, as a guide hand, is never a decoration, whatever moves it.
+  screen.FindBelow("wobbling")->Add<Watched>();
+  BuildDrawList(before);
+  session.Wait(0.1f);
+  EXPECT_TRUE(Rebuilt().steady);
 
   BuildDrawList(before);
   still.SetLocalPosition({-100, 0, 0});
@@ -212,31 +218,112 @@ TEST_F(RedrawTest, WhereOpaqueArtMovesOffADecorationThatWaitsItShowsAsItWasShown
   EXPECT_EQ(At(frame, 0, 400), red);
 }
 
-TEST_F(RedrawTest, DecorationsWaitForTheirRateAndTheHeavierTheLonger) {
+TEST_F(RedrawTest, ANewTextPictureRedrawsOnlyItsOwnItem) {
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Label name="score" at="0 300" size="300 60" fontSize="40" text="100"/>
+                           <Label name="other" at="0 -300" size="300 60" fontSize="40" text="Keep"/>)");
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  window->Capture();
+  window->Capture();
+  // A text never shown before is painted on the page that the other label's picture lies on.
+  screen.FindBelow("score")->Need<Label>().SetText("12345");
+  const double before = window->PixelsWritten();
+  const Bitmap frame = window->Capture();
+  // Beyond the copy of the kept frame to the window, which a window without a display makes in every frame.
+  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 720 * 1280 / 8);
+  window.reset();
+  EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
+}
+
+TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWholeOne) {
+  // Layers under a dim, one of them a decoration, and a card that the player moves over it.
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Image size="400 400" color="#FF000080"/>
+                           <Image size="300 500" color="#0000FF80"/>
+                           <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
+                           <Image name="dim" stretch="both" color="#00000080"/>
+                           <Image name="panel" at="0 100" size="300 300" color="#F0F"/>
+                           <Image name="card" at="0 400" size="100 100" color="#FFFF0080"/>)");
+  Node& card = *screen.FindBelow("card");
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  window->Capture();
+  window->Capture();
+  // Beyond the copy of the kept frame, which a window without a display makes in every frame: the card's
+  // rectangle, copied from what lies under the dim, the dim, and the card; not the layers under the dim.
+  card.SetLocalPosition({50, 400, 0});
+  double before = window->PixelsWritten();
+  window->Capture(false);
+  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 3.5 * 150 * 100 + 2000);
+  // The decoration under the dim moves, and then the card again, in a frame that leaves the band as shown.
+  session.Wait(0.3f);
+  window->Capture();
+  card.SetLocalPosition({0, -200, 0});
+  session.Wait(0.3f);
+  window->Capture(false);
+  card.SetLocalPosition({-100, 100, 0});
+  window->Capture();
+  // What the opaque panel hid under the dim shows where it moves off.
+  screen.FindBelow("panel")->SetLocalPosition({0, -100, 0});
+  const Bitmap frame = window->Capture(false);
+  window.reset();
+  EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
+}
+
+TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;
+  constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
+  // What each frame that drew decorations cost, and the frames of the display between two of them then.
   const struct {
-    const ListChanges& changes;
-    bool urgent;
-    double waited;
-    double overdraw;
-    bool due;
+    double cost;
+    int frames;
   } cases[] = {
-      {none, false, 10, 1, false},
-      {none, true, 10, 1, false},
-      {steady, false, 0, 9, true},
-      {decoration, false, kFrame, 1, false},
-      {decoration, false, 3 * kFrame, 1, true},
-      {decoration, true, kFrame, 1, true},
-      {decoration, false, 3 * kFrame, 5, false},
-      {decoration, false, 6 * kFrame, 5, true},
+      {0.001, 1},
+      {0.9 * kBudget, 1},
+      {1.5 * kBudget, 2},
+      {2.5 * kBudget, 3},
+      {100 * kBudget, RedrawPacer::kMostFrames},
   };
-  for (const auto& [changes, urgent, waited, overdraw, due] : cases) {
-    RedrawPacer pacer;
-    pacer.Drawn(100, true);
-    EXPECT_EQ(pacer.Due(changes, urgent, 100 + waited, [&] { return overdraw; }), due)
-        << changes.steady << changes.ambient << ' ' << urgent << ' ' << waited * 60 << ' ' << overdraw;
+  for (const auto& [cost, frames] : cases) {
+    RedrawPacer pacer(kFrame);
+    double now = 100;
+    for (int frame = 0; frame < 200; ++frame, now += kFrame) {
+      if (pacer.DecorationsDue(decoration, now)) pacer.Drawn(now, true, cost);
+    }
+    EXPECT_EQ(pacer.FramesBetween(), frames) << cost / kBudget;
+    // Evenly: due in that frame of the display after the last, however long the frame clock's step.
+    pacer.Drawn(now, true, cost);
+    EXPECT_FALSE(pacer.Due(decoration, now + (frames - 0.5) * kFrame)) << cost / kBudget;
+    EXPECT_TRUE(pacer.Due(decoration, now + (frames - 0.2) * kFrame)) << cost / kBudget;
+    EXPECT_TRUE(pacer.Due(steady, now)) << cost / kBudget;
+    EXPECT_FALSE(pacer.Due(none, now + 10)) << cost / kBudget;
   }
+}
+
+TEST_F(RedrawTest, TheRateOfDecorationsFollowsTheirCostWithoutGoingUpAndDownNearABound) {
+  constexpr double kFrame = 1.0 / 60;
+  constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
+  RedrawPacer pacer(kFrame);
+  double now = 0;
+  const auto draw = [&](double cost, int frames) {
+    for (int frame = 0; frame < frames; ++frame, now += kFrame) pacer.Drawn(now, true, cost);
+  };
+  draw(0.5 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  // One slow frame, as one that unpacks a picture, does not lower the rate.
+  draw(50 * kBudget, 1);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  draw(1.6 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 2);
+  // Just under the budget at the full rate is too near the bound to go back to it.
+  draw(0.95 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 2);
+  draw(0.5 * kBudget, 50);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  // Frames that draw only the steady changes leave the rate and cost as they were.
+  pacer.Drawn(now, false, 100 * kBudget);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
 }
 
 TEST_F(RedrawTest, DrawingOnlyWhatChangedLeavesNoTraceAndKeepsTheOrder) {

@@ -56,29 +56,58 @@ void Mix(std::uint64_t& hash, const Value& value) {
   }
 }
 
+/// A convex polygon of a few corners, as a quad becomes when it is clipped to a rectangle: each bound adds
+/// one corner at most.
+struct Polygon {
+  static constexpr size_t kMostCorners = 8;
+  std::array<Vertex, kMostCorners> corners;
+  size_t count = 0;
+
+  explicit Polygon(const Quad& quad) : count(quad.size()) { std::ranges::copy(quad, corners.begin()); }
+  Polygon() = default;
+  const Vertex& operator[](size_t i) const { return corners[i]; }
+};
+
+/// One side of a line across an axis: the points at `at` or beyond it, or those at it or before it.
+struct Bound {
+  int axis;
+  float at;
+  bool beyond;
+};
+
+/// The part of the polygon on the bound's side. Where an edge crosses the bound, a corner lies on it, with
+/// its texture coordinates where they are along that edge.
+Polygon Clipped(const Polygon& shape, const Bound& bound) {
+  const auto inside = [&](const Vertex& v) {
+    return bound.beyond ? v.position[bound.axis] >= bound.at : v.position[bound.axis] <= bound.at;
+  };
+  Polygon cut;
+  for (size_t i = 0; i < shape.count; ++i) {
+    const Vertex& from = shape[i];
+    const Vertex& to = shape[(i + 1) % shape.count];
+    if (inside(from)) cut.corners[cut.count++] = from;
+    if (inside(from) == inside(to) || cut.count == Polygon::kMostCorners) continue;
+    const float share =
+        (bound.at - from.position[bound.axis]) / (to.position[bound.axis] - from.position[bound.axis]);
+    Vertex& between = cut.corners[cut.count++];
+    between = {Lerp(from.position, to.position, share), from.color,
+               Lerp(from.coordinates, to.coordinates, share)};
+    // On the bound itself, as the shapes on either side of it have it.
+    between.position[bound.axis] = bound.at;
+  }
+  return cut;
+}
+
 /// The area of the part of the quad that lies within the clip.
 double AreaWithin(const Quad& quad, const Rect& clip) {
-  std::vector<Vec2> shape, cut;
-  for (const Vertex& corner : quad) shape.push_back(corner.position);
-  // One edge of the clip at a time: along an axis, keep the side beyond `bound` or the side before it.
-  const auto keep = [&](int axis, float bound, bool beyond) {
-    const auto inside = [&](Vec2 point) { return beyond ? point[axis] >= bound : point[axis] <= bound; };
-    cut.clear();
-    for (size_t i = 0; i < shape.size(); ++i) {
-      const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
-      if (inside(from)) cut.push_back(from);
-      if (inside(from) != inside(to))
-        cut.push_back(Lerp(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
-    }
-    std::swap(shape, cut);
-  };
+  Polygon shape(quad);
   for (int axis = 0; axis < 2; ++axis) {
-    keep(axis, clip.min[axis], true);
-    keep(axis, clip.max[axis], false);
+    shape = Clipped(shape, {axis, clip.min[axis], true});
+    shape = Clipped(shape, {axis, clip.max[axis], false});
   }
   double twice = 0;
-  for (size_t i = 0; i < shape.size(); ++i) {
-    const Vec2 from = shape[i], to = shape[(i + 1) % shape.size()];
+  for (size_t i = 0; i < shape.count; ++i) {
+    const Vec2 from = shape[i].position, to = shape[(i + 1) % shape.count].position;
     twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
   }
   return std::abs(twice) / 2;
@@ -132,41 +161,15 @@ std::vector<Rect> Around(const Rect& area, const Rect& hole) {
 /// convex polygon laid out as quads that turn about its first corner.
 std::vector<Quad> CutAround(const Quad& quad, const Rect& hole) {
   std::vector<Quad> pieces;
-  struct Bound {
-    int axis;
-    float at;
-    /// Keeps the side beyond `at`, else the side before it.
-    bool beyond;
-  };
   const Bound above{1, hole.min.y, false}, below{1, hole.max.y, true}, top{1, hole.min.y, true},
       bottom{1, hole.max.y, false};
   const std::vector<Bound> regions[] = {
       {above}, {below}, {top, bottom, {0, hole.min.x, false}}, {top, bottom, {0, hole.max.x, true}}};
-  std::vector<Vertex> shape, cut;
   for (const std::vector<Bound>& region : regions) {
-    shape.assign(quad.begin(), quad.end());
-    for (const Bound& bound : region) {
-      const auto inside = [&](const Vertex& v) {
-        return bound.beyond ? v.position[bound.axis] >= bound.at : v.position[bound.axis] <= bound.at;
-      };
-      cut.clear();
-      for (size_t i = 0; i < shape.size(); ++i) {
-        const Vertex& from = shape[i];
-        const Vertex& to = shape[(i + 1) % shape.size()];
-        if (inside(from)) cut.push_back(from);
-        if (inside(from) == inside(to)) continue;
-        const float share =
-            (bound.at - from.position[bound.axis]) / (to.position[bound.axis] - from.position[bound.axis]);
-        Vertex between{Lerp(from.position, to.position, share), from.color,
-                       Lerp(from.coordinates, to.coordinates, share)};
-        // On the bound itself, as the shapes on either side of it have it.
-        between.position[bound.axis] = bound.at;
-        cut.push_back(between);
-      }
-      std::swap(shape, cut);
-    }
-    for (size_t i = 1; i + 1 < shape.size(); i += 2)
-      pieces.push_back({shape[0], shape[i], shape[i + 1], shape[std::min(i + 2, shape.size() - 1)]});
+    Polygon shape(quad);
+    for (const Bound& bound : region) shape = Clipped(shape, bound);
+    for (size_t i = 1; i + 1 < shape.count; i += 2)
+      pieces.push_back({shape[0], shape[i], shape[i + 1], shape[std::min(i + 2, shape.count - 1)]});
   }
   return pieces;
 }
@@ -238,6 +241,196 @@ std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawL
   return parts;
 }
 
+/// A quad, or a piece of one, and the clip that it is drawn with.
+struct Piece {
+  Quad quad;
+  Rect clip;
+};
+
+/// The largest few covers, which alone cut what lies under them, so that cutting costs little.
+std::vector<DrawList::Cover> Cutting(std::span<const DrawList::Cover> covers) {
+  std::vector<DrawList::Cover> cutting(covers.begin(), covers.end());
+  const size_t count = std::min(kMostCutting, cutting.size());
+  std::partial_sort(
+      cutting.begin(), cutting.begin() + static_cast<std::ptrdiff_t>(count), cutting.end(),
+      [](const DrawList::Cover& a, const DrawList::Cover& b) { return AreaOf(a.pixels) > AreaOf(b.pixels); });
+  cutting.resize(count);
+  return cutting;
+}
+
+/// Whether the batch's quads touch a cell of the grid that the pixels do.
+bool Touches(const DrawList::Batch& batch, const Rect& pixels, Vec2 cellsPerPixel) {
+  constexpr int kCells = DrawList::kGridCells;
+  const auto cell = [](float at) { return std::clamp(static_cast<int>(at), 0, kCells - 1); };
+  const Vec2 from = pixels.min * cellsPerPixel, to = pixels.max * cellsPerPixel;
+  const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kCells - 1 - cell(to.x)));
+  for (int row = cell(from.y); row <= cell(to.y); ++row) {
+    if (batch.touched[row] & columns) return true;
+  }
+  return false;
+}
+
+/// Whether a quad of the batch lies under a cover of a later item. Most batches lie under none, which the
+/// grid that they touch and their owners tell before their quads are looked at.
+bool UnderCovers(const DrawList::Batch& batch, std::span<const DrawList::Cover> cutting, Vec2 cellsPerPixel) {
+  const std::uint32_t firstOwner = batch.owners.empty() ? UINT32_MAX : std::ranges::min(batch.owners);
+  if (std::ranges::none_of(cutting, [&](const DrawList::Cover& cover) {
+        return cover.item > firstOwner && Touches(batch, cover.pixels, cellsPerPixel);
+      })) {
+    return false;
+  }
+  const auto lastCovering =
+      static_cast<std::uint32_t>(std::ranges::max(cutting, {}, &DrawList::Cover::item).item);
+  const Rect reach = Reach(batch.clip);
+  return std::ranges::any_of(std::views::iota(size_t{0}, batch.quads.size()), [&](size_t i) {
+    if (batch.owners[i] >= lastCovering) return false;
+    const Rect drawn = BoundsOf(batch.quads[i]).Intersection(reach);
+    return std::ranges::any_of(cutting, [&](const DrawList::Cover& cover) {
+      return cover.item > batch.owners[i] && drawn.Overlaps(cover.pixels);
+    });
+  });
+}
+
+/// Into `pieces`, what the covers of items later than the owner leave showing of the piece: nothing where
+/// one hides it whole, the pieces around a cover for a flat upright quad, clips around it for a turned one
+/// of which it hides much (while `clipsLeft`, which this counts down), and else the piece as it is.
+void CutPieces(const Piece& whole, std::uint32_t owner, std::span<const DrawList::Cover> cutting,
+               float screenArea, int& clipsLeft, std::vector<Piece>& pieces, std::vector<Piece>& next) {
+  pieces.assign(1, whole);
+  for (const DrawList::Cover& cover : cutting) {
+    if (cover.item <= owner) continue;
+    next.clear();
+    for (const Piece& piece : pieces) {
+      const Rect drawn = BoundsOf(piece.quad).Intersection(Reach(piece.clip));
+      if (!drawn.Overlaps(cover.pixels)) {
+        next.push_back(piece);
+      } else if (cover.pixels.Contains(drawn.min) && cover.pixels.Contains(drawn.max)) {
+        continue;
+      } else if (next.size() + 4 > kMostPieces) {
+        next.push_back(piece);
+      } else if (IsFlat(piece.quad) && IsUpright(piece.quad)) {
+        for (const Quad& part : CutAround(piece.quad, cover.pixels)) next.push_back({part, piece.clip});
+      } else if (clipsLeft > 0 &&
+                 AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedShare * screenArea) {
+        // Cut, a turned quad would not keep its edges to the last bit; clipped, it does.
+        --clipsLeft;
+        for (const Rect& part : Around(piece.clip, cover.pixels)) next.push_back({piece.quad, part});
+      } else {
+        next.push_back(piece);
+      }
+    }
+    std::swap(pieces, next);
+  }
+}
+
+/// Adds to `laidOut` the batch's pieces, a batch for each run of them that share a clip.
+void LayOut(const DrawList::Batch& batch, std::span<const Piece> shown, std::span<const std::uint32_t> owners,
+            std::vector<DrawList::Batch>& laidOut) {
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (i == 0 || shown[i].clip != shown[i - 1].clip) {
+      DrawList::Batch& run = laidOut.emplace_back();
+      run.texture = batch.texture;
+      run.clip = shown[i].clip;
+      run.touched = batch.touched;
+    }
+    laidOut.back().quads.push_back(shown[i].quad);
+    laidOut.back().owners.push_back(owners[i]);
+  }
+}
+
+/// Adds the pixels of a change, if it has any.
+void Changed(ListChanges& changes, const Rect& bounds, bool ambient) {
+  if (bounds.Empty()) return;
+  (ambient ? changes.ambient : changes.steady) = true;
+  changes.areas.push_back(bounds);
+}
+
+/// A decoration's item, and an area of it that changed.
+using DecorationArea = std::pair<size_t, Rect>;
+
+/// Of lists that hold the same graphics in the same order: adds the areas of the items that changed, less
+/// what later items hide in both, those that are not of decorations to the steady areas too. Gives the
+/// areas of decorations.
+std::vector<DecorationArea> ChangesInPlace(std::span<const DrawList::Item> before, const DrawList& after,
+                                           ListChanges& changes) {
+  const std::span<const DrawList::Item> now = after.Items();
+  std::vector<DecorationArea> decorations;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (before[i] == now[i]) continue;
+    const bool ambient = before[i].ambient && now[i].ambient;
+    for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
+      Changed(changes, bounds, ambient);
+      if (bounds.Empty()) continue;
+      // What lies under the dim is left out under covers, so where one above it changes, what lay or lies
+      // under it is drawn from the bottom too.
+      if (i < after.Dim() || before[i].covers || now[i].covers)
+        (ambient ? changes.underAreas : changes.underSteadyAreas).push_back(bounds);
+      if (ambient) {
+        decorations.emplace_back(i, bounds);
+      } else {
+        changes.steadyAreas.push_back(bounds);
+      }
+    }
+  }
+  return decorations;
+}
+
+/// Which decorations a frame for the steady changes alone leaves as they were shown. A small decoration
+/// that the steady changes touch, as a glow on what the player moves, is drawn with them as it is now, all
+/// its parts. The others are drawn in their areas as they were shown, those that it touches too.
+void DeferDecorations(std::span<const DrawList::Item> before, const DrawList& after,
+                      std::vector<DecorationArea> decorations, ListChanges& changes) {
+  const std::span<const DrawList::Item> now = after.Items();
+  MergeAreas(changes.steadyAreas, after.Screen());
+  std::vector<size_t> taken;
+  for (const auto& [item, bounds] : decorations) {
+    const Rect whole = Joined(before[item].bounds, now[item].bounds);
+    if (AreaOf(whole) <= kSmallDecorationShare * AreaOf(after.Screen()) &&
+        std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
+      taken.push_back(item);
+  }
+  std::erase_if(decorations, [&](const DecorationArea& decoration) {
+    if (std::ranges::find(taken, decoration.first) == taken.end()) return false;
+    changes.steadyAreas.push_back(decoration.second);
+    if (decoration.first < after.Dim()) changes.underSteadyAreas.push_back(decoration.second);
+    return true;
+  });
+  MergeAreas(changes.steadyAreas, after.Screen());
+  // Nothing is saved by leaving a decoration out of a whole frame.
+  const bool whole = changes.steadyAreas.size() == 1 && changes.steadyAreas[0] == after.Screen();
+  for (const auto& [item, bounds] : decorations) {
+    if (!whole && (changes.deferred.empty() || changes.deferred.back() != item))
+      changes.deferred.push_back(item);
+  }
+}
+
+/// Of lists in which graphics came or went: adds the areas of those, and of those that changed, which
+/// holds as long as the others keep their order. False if they do not.
+bool ChangesAcross(std::span<const DrawList::Item> before, const DrawList& after, ListChanges& changes) {
+  const std::span<const DrawList::Item> now = after.Items();
+  std::unordered_map<const void*, size_t> places;
+  for (size_t i = 0; i < now.size(); ++i) places.emplace(now[i].key, i);
+  std::vector<bool> matched(now.size());
+  size_t next = 0;
+  for (const DrawList::Item& item : before) {
+    const auto found = places.find(item.key);
+    if (found == places.end()) {
+      Changed(changes, item.bounds, item.ambient);
+      continue;
+    }
+    if (found->second < next) return false;
+    next = found->second + 1;
+    matched[found->second] = true;
+    const DrawList::Item& fresh = now[found->second];
+    if (fresh == item) continue;
+    Changed(changes, Joined(item.bounds, fresh.bounds), item.ambient && fresh.ambient);
+  }
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (!matched[i]) Changed(changes, now[i].bounds, now[i].ambient);
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -253,6 +446,8 @@ void DrawList::Clear() {
   places.clear();
   firstPlaces.clear();
   uncut.clear();
+  dim = SIZE_MAX;
+  firstAbove = 0;
 }
 
 void DrawList::Begin(const View& view) {
@@ -273,6 +468,7 @@ void DrawList::Begin(const DrawList& like) {
   density = like.density;
   covers = like.covers;
   items.resize(like.items.size());
+  dim = like.dim;
 }
 
 void DrawList::BeginItem(const void* key, bool ambient) {
@@ -336,13 +532,33 @@ void DrawList::AddCover(const Rect& area, Pixel color) {
   const Rect pixels{{std::ceil(bounds.min.x - kPositionSlack), std::ceil(bounds.min.y - kPositionSlack)},
                     {std::floor(bounds.max.x + kPositionSlack), std::floor(bounds.max.y + kPositionSlack)}};
   // Written so that a corner that is not a number gives none.
-  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y)
+  if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) {
     covers.push_back({items.size() - 1, pixels});
+    items.back().covers = true;
+  }
 }
 
 void DrawList::LeaveOutHidden() {
+  dim = std::min(dim, items.size());
   CutHidden();
   IndexPlaces();
+  SplitAtDim();
+}
+
+void DrawList::SplitAtDim() {
+  firstAbove = batchCount;
+  if (dim >= items.size()) return;
+  const auto above = [&](const Batch& batch) {
+    return std::ranges::any_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
+  };
+  const auto first = std::ranges::find_if(Batches(), above);
+  firstAbove = static_cast<size_t>(first - Batches().begin());
+  const bool apart = std::all_of(first, Batches().end(), [&](const Batch& batch) {
+    return std::ranges::all_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
+  });
+  if (apart) return;
+  dim = items.size();
+  firstAbove = batchCount;
 }
 
 void DrawList::IndexPlaces() {
@@ -367,55 +583,17 @@ std::span<const DrawList::Uncut> DrawList::UncutOf(size_t item) const {
 }
 
 void DrawList::CutHidden() {
-  std::vector<Cover> cutting(covers);
-  const auto larger = [](const Cover& a, const Cover& b) { return AreaOf(a.pixels) > AreaOf(b.pixels); };
-  const size_t count = std::min(kMostCutting, cutting.size());
-  std::partial_sort(cutting.begin(), cutting.begin() + static_cast<std::ptrdiff_t>(count), cutting.end(),
-                    larger);
-  cutting.resize(count);
+  const std::vector<Cover> cutting = Cutting(covers);
   if (cutting.empty()) return;
-
-  // A quad, or a piece of one, and the clip that it is drawn with.
-  struct Piece {
-    Quad quad;
-    Rect clip;
-  };
-  std::vector<Piece> pieces, next, shown;
+  std::vector<Piece> pieces, scratch, shown;
   std::vector<std::uint32_t> owners;
   // Once a piece has a clip of its own, the batches are laid out anew, in the same order.
   std::vector<Batch> laidOut;
   bool layingOut = false;
   int clipsLeft = kMostClipped;
-  const auto lastCovering = static_cast<std::uint32_t>(std::ranges::max(cutting, {}, &Cover::item).item);
-  // Whether the batch's quads touch a cell of the grid that the pixels do.
-  const auto touches = [&](const Batch& batch, const Rect& pixels) {
-    const auto cell = [](float at) { return std::clamp(static_cast<int>(at), 0, kGridCells - 1); };
-    const Vec2 from = pixels.min * cellsPerPixel, to = pixels.max * cellsPerPixel;
-    const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
-    for (int row = cell(from.y); row <= cell(to.y); ++row) {
-      if (batch.touched[row] & columns) return true;
-    }
-    return false;
-  };
   for (size_t index = 0; index < batchCount; ++index) {
     Batch& batch = batches[index];
-    // Most batches lie under no cover of a later item, and stay as they are: first by the grid that they
-    // touch, then quad by quad.
-    const std::uint32_t firstOwner = batch.owners.empty() ? UINT32_MAX : std::ranges::min(batch.owners);
-    const Rect reach = Reach(batch.clip);
-    const auto underCover = [&](size_t i) {
-      if (batch.owners[i] >= lastCovering) return false;
-      const Rect drawn = BoundsOf(batch.quads[i]).Intersection(reach);
-      return std::ranges::any_of(cutting, [&](const Cover& cover) {
-        return cover.item > batch.owners[i] && drawn.Overlaps(cover.pixels);
-      });
-    };
-    const bool hidden = std::ranges::any_of(cutting,
-                                            [&](const Cover& cover) {
-                                              return cover.item > firstOwner && touches(batch, cover.pixels);
-                                            }) &&
-                        std::ranges::any_of(std::views::iota(size_t{0}, batch.quads.size()), underCover);
-    if (!hidden) {
+    if (!UnderCovers(batch, cutting, cellsPerPixel)) {
       if (layingOut) laidOut.push_back(std::move(batch));
       continue;
     }
@@ -423,31 +601,7 @@ void DrawList::CutHidden() {
     owners.clear();
     for (size_t i = 0; i < batch.quads.size(); ++i) {
       const std::uint32_t owner = batch.owners[i];
-      pieces.assign(1, {batch.quads[i], batch.clip});
-      for (const Cover& cover : cutting) {
-        if (cover.item <= owner) continue;
-        next.clear();
-        for (const Piece& piece : pieces) {
-          const Rect drawn = BoundsOf(piece.quad).Intersection(Reach(piece.clip));
-          if (!drawn.Overlaps(cover.pixels)) {
-            next.push_back(piece);
-          } else if (cover.pixels.Contains(drawn.min) && cover.pixels.Contains(drawn.max)) {
-            continue;
-          } else if (next.size() + 4 > kMostPieces) {
-            next.push_back(piece);
-          } else if (IsFlat(piece.quad) && IsUpright(piece.quad)) {
-            for (const Quad& part : CutAround(piece.quad, cover.pixels)) next.push_back({part, piece.clip});
-          } else if (clipsLeft > 0 &&
-                     AreaOf(drawn.Intersection(cover.pixels)) >= kLeastClippedShare * AreaOf(screen)) {
-            // Cut, a turned quad would not keep its edges to the last bit; clipped, it does.
-            --clipsLeft;
-            for (const Rect& part : Around(piece.clip, cover.pixels)) next.push_back({piece.quad, part});
-          } else {
-            next.push_back(piece);
-          }
-        }
-        std::swap(pieces, next);
-      }
+      CutPieces({batch.quads[i], batch.clip}, owner, cutting, AreaOf(screen), clipsLeft, pieces, scratch);
       shown.insert(shown.end(), pieces.begin(), pieces.end());
       owners.insert(owners.end(), pieces.size(), owner);
     }
@@ -457,21 +611,12 @@ void DrawList::CutHidden() {
       layingOut = true;
       for (size_t earlier = 0; earlier < index; ++earlier) laidOut.push_back(std::move(batches[earlier]));
     }
-    if (!layingOut) {
+    if (layingOut) {
+      LayOut(batch, shown, owners, laidOut);
+    } else {
       batch.quads.clear();
       for (const Piece& piece : shown) batch.quads.push_back(piece.quad);
       std::swap(batch.owners, owners);
-      continue;
-    }
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (i == 0 || shown[i].clip != shown[i - 1].clip) {
-        Batch& run = laidOut.emplace_back();
-        run.texture = batch.texture;
-        run.clip = shown[i].clip;
-        run.touched = batch.touched;
-      }
-      laidOut.back().quads.push_back(shown[i].quad);
-      laidOut.back().owners.push_back(owners[i]);
     }
   }
   if (!layingOut) return;
@@ -479,11 +624,24 @@ void DrawList::CutHidden() {
   batchCount = batches.size();
 }
 
+bool DrawList::CoversScreen(const Rect& area) const {
+  // Within a rounding of the corners of what stretches over the window.
+  constexpr float kSlack = 1.0f / 64;
+  return area.min.x <= screen.min.x + kSlack && area.min.y <= screen.min.y + kSlack &&
+         area.max.x >= screen.max.x - kSlack && area.max.y >= screen.max.y - kSlack;
+}
+
 void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   const auto owner = static_cast<std::uint32_t>(items.size() - 1);
-  const Rect bounds = Batched(texture, quad, owner);
-  if (bounds.Empty()) return;
   Item& item = items.back();
+  const Pixel color = quad[0].color;
+  const bool dims = !item.ambient && color.a > 0 && color.a < 255 &&
+                    std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == color; }) &&
+                    CoversScreen(BoundsOf(quad).Intersection(clip));
+  // A batch of its own, so that what lies under it is drawn by the batches before.
+  const Rect bounds = Batched(texture, quad, owner, dims);
+  if (bounds.Empty()) return;
+  if (dims) dim = owner;
   const Texture* const source = &texture;
   Mix(item.hash, source);
   Mix(item.hash, clip);
@@ -494,10 +652,13 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
 
 void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner) {
   clip = pixelClip.Intersection(screen);
-  Batched(texture, quad, owner);
+  // The dim begins a batch of its own here too.
+  const bool alone = owner == dim && (batchCount == 0 || batches[batchCount - 1].owners.empty() ||
+                                      batches[batchCount - 1].owners.back() != owner);
+  Batched(texture, quad, owner, alone);
 }
 
-Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner) {
+Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner, bool alone) {
   const Rect bounds = BoundsOf(quad).Intersection(clip);
   // Written so that a corner that is not a number drops the quad too.
   if (!(bounds.min.x < bounds.max.x && bounds.min.y < bounds.max.y)) return {};
@@ -508,16 +669,16 @@ Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner) 
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
-  Batch& batch = BatchFor(texture, firstRow, lastRow, columns);
+  Batch& batch = BatchFor(texture, firstRow, lastRow, columns, alone);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
   batch.owners.push_back(owner);
   return bounds;
 }
 
-double DrawList::PixelsCovered(const Rect& area) const {
+double DrawList::PixelsCovered(const Rect& area, size_t first, size_t end) const {
   double pixels = 0;
-  for (const Batch& batch : Batches()) {
+  for (const Batch& batch : Batches().subspan(first, end - first)) {
     const Rect clip = batch.clip.Intersection(area);
     if (clip.Empty()) continue;
     for (const Quad& quad : batch.quads) pixels += AreaWithin(quad, clip);
@@ -526,88 +687,35 @@ double DrawList::PixelsCovered(const Rect& area) const {
 }
 
 ListChanges Compare(const DrawList& before, const DrawList& after) {
-  if (before.Screen() != after.Screen()) return {.steady = true, .areas = {after.Screen()}};
+  if (before.Screen() != after.Screen()) return ListChanges::Whole(after.Screen());
   return Compare(before.Items(), after);
 }
 
 ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& after) {
-  const std::span<const DrawList::Item> now = after.Items();
   ListChanges changes;
-  const auto changed = [&](const Rect& bounds, bool ambient) {
-    if (bounds.Empty()) return;
-    (ambient ? changes.ambient : changes.steady) = true;
-    changes.areas.push_back(bounds);
-  };
   const auto sameGraphic = [](const DrawList::Item& a, const DrawList::Item& b) { return a.key == b.key; };
-  if (std::ranges::equal(before, now, sameGraphic)) {
-    std::vector<std::pair<size_t, Rect>> decorations;
-    for (size_t i = 0; i < now.size(); ++i) {
-      if (before[i] == now[i]) continue;
-      const bool ambient = before[i].ambient && now[i].ambient;
-      for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
-        changed(bounds, ambient);
-        if (bounds.Empty()) continue;
-        if (ambient) {
-          decorations.emplace_back(i, bounds);
-        } else {
-          changes.steadyAreas.push_back(bounds);
-        }
-      }
-    }
-    // A small decoration that the steady changes touch, as a glow on what the player moves, is drawn with
-    // them as it is now, all its parts. The others are drawn in their areas as they were shown, those that
-    // it touches too.
-    MergeAreas(changes.steadyAreas, after.Screen());
-    std::vector<size_t> taken;
-    for (const auto& [item, bounds] : decorations) {
-      const Rect whole = Joined(before[item].bounds, now[item].bounds);
-      if (AreaOf(whole) <= kSmallDecorationShare * AreaOf(after.Screen()) &&
-          std::ranges::any_of(changes.steadyAreas, [&](const Rect& area) { return area.Overlaps(bounds); }))
-        taken.push_back(item);
-    }
-    std::erase_if(decorations, [&](const std::pair<size_t, Rect>& decoration) {
-      if (std::ranges::find(taken, decoration.first) == taken.end()) return false;
-      changes.steadyAreas.push_back(decoration.second);
-      return true;
-    });
-    MergeAreas(changes.steadyAreas, after.Screen());
-    // Nothing is saved by leaving a decoration out of a whole frame.
-    const bool whole = changes.steadyAreas.size() == 1 && changes.steadyAreas[0] == after.Screen();
-    for (const auto& [item, bounds] : decorations) {
-      if (!whole && (changes.deferred.empty() || changes.deferred.back() != item))
-        changes.deferred.push_back(item);
-    }
+  if (std::ranges::equal(before, after.Items(), sameGraphic)) {
+    DeferDecorations(before, after, ChangesInPlace(before, after, changes), changes);
+  } else if (!ChangesAcross(before, after, changes)) {
+    return ListChanges::Whole(after.Screen());
   } else {
-    // Graphics that came or went change only their own pixels, as long as the others keep their order.
-    std::unordered_map<const void*, size_t> places;
-    for (size_t i = 0; i < now.size(); ++i) places.emplace(now[i].key, i);
-    std::vector<bool> matched(now.size());
-    size_t next = 0;
-    for (const DrawList::Item& item : before) {
-      const auto found = places.find(item.key);
-      if (found == places.end()) {
-        changed(item.bounds, item.ambient);
-        continue;
-      }
-      if (found->second < next) return {.steady = true, .areas = {after.Screen()}};
-      next = found->second + 1;
-      matched[found->second] = true;
-      const DrawList::Item& fresh = now[found->second];
-      if (fresh == item) continue;
-      changed(Joined(item.bounds, fresh.bounds), item.ambient && fresh.ambient);
-    }
-    for (size_t i = 0; i < now.size(); ++i) {
-      if (!matched[i]) changed(now[i].bounds, now[i].ambient);
-    }
+    // Where the dim lay before is not told, so all is drawn from the bottom.
+    changes.underAreas = changes.underSteadyAreas = changes.areas;
   }
   MergeAreas(changes.areas, after.Screen());
+  // The steady ones are drawn too in a frame that draws all.
+  changes.underAreas.insert(changes.underAreas.end(), changes.underSteadyAreas.begin(),
+                            changes.underSteadyAreas.end());
+  MergeAreas(changes.underAreas, after.Screen());
+  MergeAreas(changes.underSteadyAreas, after.Screen());
   return changes;
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns) {
+DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns,
+                                    bool alone) {
   // The earliest batch that will do, because that leaves later quads the most to join.
   Batch* earliest = nullptr;
-  for (size_t i = batchCount; i-- > 0 && batchCount - i <= kLookBack;) {
+  for (size_t i = batchCount; !alone && i-- > 0 && batchCount - i <= kLookBack;) {
     Batch& batch = batches[i];
     if (batch.texture.get() == &texture && batch.clip == clip) earliest = &batch;
     if (i == 0) break;

@@ -38,6 +38,8 @@ class DrawList {
     Rect bounds;
     /// Moved only by a decoration that loops.
     bool ambient = false;
+    /// It hides what lies under some of its pixels (`Cover`).
+    bool covers = false;
     bool operator==(const Item&) const = default;
   };
 
@@ -123,20 +125,32 @@ class DrawList {
   std::span<const Uncut> UncutOf(size_t item) const;
   /// The window's pixels.
   const Rect& Screen() const { return screen; }
+  /// The last item that is no decoration and lies over the whole window in one colour that lets what is
+  /// under it show, as the dim behind a panel; the number of items if there is none. The batches of the
+  /// items under it come before all others, once the list is complete, so that what lies under it can be
+  /// kept apart and drawn alone.
+  size_t Dim() const { return dim; }
+  /// The first batch of the items from the dim on; the number of batches if there is no dim.
+  size_t FirstBatchAbove() const { return firstAbove; }
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
   /// clip.
-  double PixelsCovered(const Rect& area) const;
+  double PixelsCovered(const Rect& area) const { return PixelsCovered(area, 0, batchCount); }
+  /// The same, for the batches from `first` up to `end`.
+  double PixelsCovered(const Rect& area, size_t first, size_t end) const;
 
  private:
   void AddPixels(Texture& texture, const Quad& quad);
-  /// Adds the quad to a batch under the current clip, as the owner's. Its bounds within the clip; empty if
-  /// it was dropped.
-  Rect Batched(Texture& texture, const Quad& quad, std::uint32_t owner);
+  bool CoversScreen(const Rect& area) const;
+  /// Adds the quad to a batch under the current clip, as the owner's, `alone` in a new one. Its bounds within
+  /// the clip; empty if it was dropped.
+  Rect Batched(Texture& texture, const Quad& quad, std::uint32_t owner, bool alone = false);
   void Clear();
   void CutHidden();
+  /// Keeps the dim only where its batches and those under it lie apart.
+  void SplitAtDim();
   /// Fills `places` from the owners of the batches' quads.
   void IndexPlaces();
-  Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns);
+  Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns, bool alone);
 
   std::vector<Batch> batches;
   size_t batchCount = 0;
@@ -153,10 +167,17 @@ class DrawList {
   /// Of each item, the first of its places, and one more for the end.
   std::vector<std::uint32_t> firstPlaces;
   std::vector<Uncut> uncut;
+  size_t dim = 0;
+  size_t firstAbove = 0;
 };
 
 /// Where the pictures of two lists differ, item by item.
 struct ListChanges {
+  /// All differs, as in another size.
+  static ListChanges Whole(const Rect& screen) {
+    return {.steady = true, .areas = {screen}, .underAreas = {screen}, .underSteadyAreas = {screen}};
+  }
+
   /// Something that is not a looping decoration changed.
   bool steady = false;
   bool ambient = false;
@@ -168,6 +189,10 @@ struct ListChanges {
   /// The items of decorations that such a frame leaves as they were shown, where the lists hold the same
   /// graphics in the same order. Their pixels lie apart from `steadyAreas`.
   std::vector<size_t> deferred;
+  /// Of `areas` and `steadyAreas`, where an item under the dim (`DrawList::Dim`) or one with covers changed,
+  /// which must be drawn from the bottom; what lies under the dim elsewhere is as it was shown.
+  std::vector<Rect> underAreas;
+  std::vector<Rect> underSteadyAreas;
 };
 
 /// Compares what `before` drew with what `after` draws.

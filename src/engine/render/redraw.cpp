@@ -1,17 +1,27 @@
 #include "engine/render/redraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace torvane {
 
-bool RedrawPacer::DecorationsDue(const ListChanges& changes, bool urgent, double seconds,
-                                 const std::function<double()>& overdraw) const {
-  if (!changes.ambient) return false;
-  if (urgent) return true;
-  const double waited = seconds - decoratedAt + kSlackSeconds;
-  if (waited < kAmbientSeconds) return false;
-  return waited >= kSlowestAmbientSeconds ||
-         waited >= std::min(kAmbientSeconds * overdraw() / kAmbientOverdraw, kSlowestAmbientSeconds);
+bool RedrawPacer::DecorationsDue(const ListChanges& changes, double seconds) const {
+  return changes.ambient && seconds - decoratedAt >= (frames - kSlackShare) * frameSeconds;
+}
+
+void RedrawPacer::Drawn(double seconds, bool decorations, double frameCost) {
+  if (!decorations) return;
+  decoratedAt = seconds;
+  // A frame that unpacked or loaded pictures, or waited for the machine, counts as no more than twice the
+  // estimate, so that one such frame does not slow the decorations down.
+  cost = cost < 0 ? frameCost : std::lerp(cost, std::clamp(frameCost, cost / 2, cost * 2), kCostWeight);
+  const double perFrame = kBudgetCores * frameSeconds;
+  const int needed = std::clamp(static_cast<int>(std::ceil(cost / perFrame)), 1, kMostFrames);
+  if (needed > frames) {
+    frames = needed;
+  } else if (needed < frames) {
+    frames = std::clamp(static_cast<int>(std::ceil(cost / (kReturnShare * perFrame))), needed, frames);
+  }
 }
 
 void ShownDecorations::Shown::Clear() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -11,34 +10,44 @@
 namespace torvane {
 
 /// Decides in each frame whether the window is drawn anew. A picture that is the same as the one shown is
-/// not drawn again. Changes of looping decorations alone are drawn at a lower rate; anything else is drawn
-/// at once, and decorations that lie apart from it keep their own rate.
+/// not drawn again. Anything that is not a looping decoration is drawn at once; decorations that lie apart
+/// from it keep their own rate. That is the display's where their frames cost little, as on any graphics
+/// card, and a whole fraction of it, the same from one frame to the next, where they cost more than the
+/// budget: every second frame of the display, or every third, and so on.
 class RedrawPacer {
  public:
-  /// Between two frames that draw decorations: a third of the full rate, and down to a sixth for frames
-  /// that write more than `kAmbientOverdraw` times the window's pixels.
-  static constexpr double kAmbientSeconds = 3.0 / 60;
-  static constexpr double kSlowestAmbientSeconds = 6.0 / 60;
-  static constexpr double kAmbientOverdraw = 2.5;
-  /// For the unevenness of the frame clock.
-  static constexpr double kSlackSeconds = 0.004;
+  /// What frames that draw decorations may cost, in processor time a second, counting every thread.
+  static constexpr double kBudgetCores = 0.8;
+  /// The rate goes back up only once frames cost this share of the budget at it, so that a cost near a
+  /// bound does not make the rate go up and down.
+  static constexpr double kReturnShare = 0.8;
+  /// The slowest rate, in frames of the display between two that draw decorations.
+  static constexpr int kMostFrames = 6;
+  /// Of a frame's cost, what a new one adds to the estimate.
+  static constexpr double kCostWeight = 0.25;
+  /// For the unevenness of the frame clock, as a share of the display's frame.
+  static constexpr double kSlackShare = 0.25;
 
-  /// `urgent`: decorations move at the full rate too, as while the player holds a pointer down. `overdraw`
-  /// tells what the frame would write, over the window's pixels; it is asked only for decorations.
-  bool DecorationsDue(const ListChanges& changes, bool urgent, double seconds,
-                      const std::function<double()>& overdraw) const;
+  /// `frameSeconds`: of the display's frame.
+  explicit RedrawPacer(double frameSeconds = 1.0 / 60) : frameSeconds(frameSeconds) {}
+
+  bool DecorationsDue(const ListChanges& changes, double seconds) const;
   /// Whether a frame is drawn at all.
-  bool Due(const ListChanges& changes, bool urgent, double seconds,
-           const std::function<double()>& overdraw) const {
-    return changes.steady || DecorationsDue(changes, urgent, seconds, overdraw);
+  bool Due(const ListChanges& changes, double seconds) const {
+    return changes.steady || DecorationsDue(changes, seconds);
   }
-  /// `decorations`: the frame drew all the changes of decorations too.
-  void Drawn(double seconds, bool decorations) {
-    if (decorations) decoratedAt = seconds;
-  }
+  /// `decorations`: the frame drew all the changes of decorations too. `cost`: the processor time that
+  /// drawing and showing it took, in seconds.
+  void Drawn(double seconds, bool decorations, double cost);
+  /// Frames of the display between two that draw decorations.
+  int FramesBetween() const { return frames; }
 
  private:
+  double frameSeconds;
   double decoratedAt = -std::numeric_limits<double>::infinity();
+  /// Of a frame that draws decorations; none yet.
+  double cost = -1;
+  int frames = 1;
 };
 
 /// The quads of the decorations as the window shows them. A frame for the steady changes alone leaves the

@@ -260,7 +260,8 @@ void LoadAhead(const DrawList& list) {
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay, bool showsParts)
     : renderer(CreateRenderer(window, waitsForDisplay), SDL_DestroyRenderer),
       parts(showsParts ? PartsShown::Find() : nullptr),
-      frameTexture(nullptr, SDL_DestroyTexture) {
+      frameTexture(nullptr, SDL_DestroyTexture),
+      underTexture(nullptr, SDL_DestroyTexture) {
   if (parts) {
     // Whenever the driver took the window's size before, it takes it anew when it first draws.
     SwapWindow();
@@ -280,7 +281,43 @@ Vec2 Renderer::Pixels() const {
   return Vec2(std::max(1, size.x), std::max(1, size.y));
 }
 
-void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
+SDL_Texture* Renderer::WindowTexture(glm::ivec2 size, std::string_view what) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!texture) throw Error("cannot make {}: {}", what, SDL_GetError());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return texture;
+}
+
+void Renderer::DrawBatches(const DrawList& list, const SDL_Rect& box, size_t first, size_t end, bool clear) {
+  SDL_RenderSetClipRect(renderer.get(), &box);
+  if (clear) {
+    SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer.get(), &box);
+  }
+  pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)}, first, end);
+  for (const DrawList::Batch& batch : list.Batches().subspan(first, end - first)) {
+    const SDL_Rect batchClip = Rounded(batch.clip);
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&batchClip, &box, &clip)) continue;
+    SDL_Texture* texture = Fetch(*batch.texture);
+    // All of it may lie under later art.
+    if (!texture || batch.quads.empty()) continue;
+    const int quadCount = static_cast<int>(batch.quads.size());
+    for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    const Vertex& first = batch.quads[0][0];
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                          &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(), 6 * quadCount,
+                          sizeof(int));
+  }
+}
+
+void Renderer::Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under) {
   ++frame;
   std::erase_if(residents, [](const auto& entry) { return entry.first.expired(); });
   // First, so that making room for one batch's texture cannot drop that of a later batch.
@@ -309,50 +346,56 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas) {
     frameSize = size;
     areas = whole;
   } else if (!frameTexture && !parts) {
-    frameTexture.reset(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!frameTexture) throw Error("cannot make the frame's texture: {}", SDL_GetError());
-    SDL_SetTextureBlendMode(frameTexture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(frameTexture.get(), SDL_ScaleModeNearest);
+    frameTexture.reset(WindowTexture(size, "the frame's texture"));
     areas = whole;
   }
 
   const SDL_Rect windowBox{0, 0, size.x, size.y};
+  if (parts && parts->revalidates) {
+    // The driver takes the size for its back buffer from the display as it first draws after a swap. What the
+    // display tells just before and after is that size, unless the window was resized meanwhile. A frame
+    // after a swap is drawn whole, so this fill shows nowhere.
+    SDL_RenderSetClipRect(renderer.get(), &windowBox);
+    SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer.get(), &windowBox);
+    const glm::ivec2 before = parts->Size();
+    SDL_RenderFlush(renderer.get());
+    const glm::ivec2 after = parts->Size();
+    parts->backSize = before == after ? after : glm::ivec2(-1);
+    parts->revalidates = false;
+  }
+  // What lies under a dim is drawn into a texture of its own where it changed, and copied elsewhere, so that
+  // a change over the dim draws only what lies over it.
+  const size_t split = list.FirstBatchAbove();
+  const bool dimmed = list.Dim() < list.Items().size();
+  if (!dimmed) {
+    underTexture.reset();
+  } else if (resized || !underTexture) {
+    underTexture.reset(WindowTexture(size, "the texture under the dim"));
+    under = whole;
+  }
+  if (dimmed) {
+    SDL_SetRenderTarget(renderer.get(), underTexture.get());
+    for (const Rect& area : under) {
+      const SDL_Rect box = Covering(area.Intersection(screen));
+      if (!SDL_RectEmpty(&box)) DrawBatches(list, box, 0, split);
+    }
+  }
   SDL_SetRenderTarget(renderer.get(), frameTexture.get());
-  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   for (const Rect& area : areas) {
     const SDL_Rect box = Covering(area.Intersection(screen));
     if (SDL_RectEmpty(&box)) continue;
     if (SDL_Rect shown; parts && SDL_IntersectRect(&box, &windowBox, &shown)) parts->Add(shown);
-    SDL_RenderSetClipRect(renderer.get(), &box);
-    SDL_RenderFillRect(renderer.get(), &box);
-    if (parts && parts->revalidates) {
-      // The driver takes the size for its back buffer from the display as it draws this. What the display
-      // tells just before and after is that size, unless the window was resized meanwhile.
-      const glm::ivec2 before = parts->Size();
-      SDL_RenderFlush(renderer.get());
-      const glm::ivec2 after = parts->Size();
-      parts->backSize = before == after ? after : glm::ivec2(-1);
-      parts->revalidates = false;
-    }
-    pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)});
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const SDL_Rect batchClip = Rounded(batch.clip);
-      SDL_Rect clip;
-      if (!SDL_IntersectRect(&batchClip, &box, &clip)) continue;
-      SDL_Texture* texture = Fetch(*batch.texture);
-      // All of it may lie under later art.
-      if (!texture || batch.quads.empty()) continue;
-      const int quadCount = static_cast<int>(batch.quads.size());
-      for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
-      }
-      const Vertex& first = batch.quads[0][0];
-      SDL_RenderSetClipRect(renderer.get(), &clip);
-      SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
-                            reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                            &first.coordinates.x, sizeof(Vertex), 4 * quadCount, indices.data(),
-                            6 * quadCount, sizeof(int));
+    if (dimmed) {
+      // Within the texture, or the copy would be stretched.
+      SDL_Rect copied;
+      SDL_IntersectRect(&box, &windowBox, &copied);
+      SDL_RenderSetClipRect(renderer.get(), &box);
+      SDL_RenderCopy(renderer.get(), underTexture.get(), &copied, &copied);
+      pixelsWritten += static_cast<double>(copied.w) * copied.h;
+      DrawBatches(list, box, split, list.Batches().size(), false);
+    } else {
+      DrawBatches(list, box, 0, split);
     }
   }
   SDL_SetRenderTarget(renderer.get(), nullptr);
@@ -368,7 +411,8 @@ bool Renderer::Holds(const DrawList& list) const {
     if (found == residents.end()) return false;
     // One that could not be made draws nothing, now or later.
     if (!found->second.texture) return true;
-    return found->second.patchesLoaded == batch.texture->patches.size() && batch.texture->painted.empty();
+    // What is painted on a texture goes where nothing drew from before, so it changes no picture shown.
+    return found->second.patchesLoaded == batch.texture->patches.size();
   });
 }
 
@@ -429,8 +473,10 @@ void Renderer::Create(const Texture& texture, Resident& resident) {
 }
 
 void Renderer::MakeRoom(size_t bytes) {
-  // The kept frame counts too, so that keeping it costs no memory beyond the budget.
+  // The kept frame counts too, and what lies under a dim, so that keeping them costs no memory beyond the
+  // budget.
   if (!parts) bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
+  if (underTexture) bytes += sizeof(Pixel) * frameSize.x * frameSize.y;
   for (const auto& [source, resident] : residents) bytes += resident.bytes;
   while (bytes > kMostResidentBytes) {
     const auto oldest =

@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -24,10 +26,12 @@ class Renderer {
 
   Vec2 Pixels() const;
   /// Draws the list within the areas, in pixels, over what the last frame drew elsewhere, and shows the
-  /// whole frame. A new size, or the first frame, draws it all.
-  void Draw(const DrawList& list, std::span<const Rect> areas);
-  /// Whether the device holds every texture of the list as it is now, all patches loaded and nothing newly
-  /// painted: so that a list that is the same as the last one drawn would draw the same picture.
+  /// whole frame. A new size, or the first frame, draws it all. Of a list with a dim, what lies under it is
+  /// drawn anew only within `under`, and elsewhere as the last frame with that dim drew it.
+  void Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under);
+  /// Whether the device holds every texture of the list with all its patches loaded: so that a list that is
+  /// the same as the last one drawn would draw the same picture. What was painted since is not loaded yet,
+  /// but lies where no quad drew from.
   bool Holds(const DrawList& list) const;
   /// What was drawn since the last Present.
   Bitmap Read() const;
@@ -51,6 +55,10 @@ class Renderer {
   void MakeRoom(size_t bytes);
   /// Shows the whole back buffer.
   void SwapWindow();
+  /// One to draw into and copy from, of the window's size.
+  SDL_Texture* WindowTexture(glm::ivec2 size, std::string_view what);
+  /// Draws the batches from `first` up to `end` within the box, on the background unless not `clear`.
+  void DrawBatches(const DrawList& list, const SDL_Rect& box, size_t first, size_t end, bool clear = true);
 
   class PartsShown;
 
@@ -60,6 +68,8 @@ class Renderer {
   /// The last frame, kept so that what did not change need not be drawn again, where the window cannot keep
   /// it.
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frameTexture;
+  /// What lies under the dim of the last list drawn that has one.
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> underTexture;
   glm::ivec2 frameSize{0};
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> residents;
   std::vector<int> indices;

@@ -96,6 +96,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   /// Only ever added to.
   std::vector<Patch> patches;
   /// The pixels of a texture without patches, and what was painted on them since the Renderer last looked.
+  /// Painting fills only boxes that nothing was drawn from before, each with a clear border, so that it
+  /// changes no picture already shown.
   Bitmap canvas;
   std::vector<PixelBox> painted;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <ctime>
+
 #include "engine/app.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr int kMouseId = -1;
 constexpr float kDesktopShare = 0.9f;
 constexpr int kHiddenSleepMs = 100;
-/// Just under a sixtieth of a second: paces a driver that does not wait for the display.
+/// Just under a sixtieth of a second: paces a driver that does not wait for the display, and so the
+/// decorations too.
 constexpr std::uint64_t kShortestFrameMs = 16;
 /// How far beyond each of its areas the renderer may draw, with room for rounding.
 constexpr float kBlurPixels = 2;
@@ -27,6 +30,12 @@ Vec2 SizeForDesktop() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kReferenceSize;
   const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / kReferenceSize;
   return kReferenceSize * std::min(room.x, room.y);
+}
+
+double ProcessorSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 SDL_Window* Open(const std::string& title, Vec2 size, Uint32 flags) {
@@ -172,21 +181,27 @@ void Window::Handle(const SDL_Event& event) {
 
 ListChanges Window::Changes() const {
   if (invalid || shownScreen != list.Screen() || !renderer->Holds(list))
-    return {.steady = true, .areas = {list.Screen()}};
+    return ListChanges::Whole(list.Screen());
   return Compare(shown, list);
 }
 
 bool Window::Show(const ListChanges& changes, bool decorations) {
   const DrawList* frame = &list;
   std::span<const Rect> areas = changes.areas;
+  std::span<const Rect> under = changes.underAreas;
   std::span<const size_t> deferred;
   if (!decorations && !changes.deferred.empty()) {
     areas = changes.steadyAreas;
+    under = changes.underSteadyAreas;
     deferred = changes.deferred;
     const auto near = [&](const Rect& bounds) {
-      return std::ranges::any_of(areas, [&](const Rect& area) {
-        return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
-      });
+      return std::ranges::any_of(areas,
+                                 [&](const Rect& area) {
+                                   return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
+                                 }) ||
+             std::ranges::any_of(under, [&](const Rect& area) {
+               return bounds.Overlaps({area.min - kBlurPixels, area.max + kBlurPixels});
+             });
     };
     if (std::ranges::any_of(deferred, [&](size_t item) {
           return near(shown[item].bounds) || near(list.Items()[item].bounds);
@@ -197,16 +212,23 @@ bool Window::Show(const ListChanges& changes, bool decorations) {
       if (!shownDecorations.Compose(list, deferred, composed) || !renderer->Holds(composed)) {
         frame = &list;
         areas = changes.areas;
+        under = changes.underAreas;
         deferred = {};
       }
     }
   }
-  renderer->Draw(*frame, areas);
+  // What lay under another dim, or none, is drawn anew from the bottom.
+  const std::span<const DrawList::Item> items = list.Items();
+  const void* const dimKey = list.Dim() < items.size() ? items[list.Dim()].key : nullptr;
+  const Rect whole[] = {list.Screen()};
+  if (dimKey != shownDimKey || list.Dim() != shownDim) under = whole;
+  renderer->Draw(*frame, areas, under);
+  shownDimKey = dimKey;
+  shownDim = list.Dim();
   // Lets go of the textures that only the decorations as shown used.
   composed.Begin(list);
   shownDecorations.Drawn(list, deferred);
   // Decorations left out are still shown as they were.
-  const std::span<const DrawList::Item> items = list.Items();
   if (deferred.empty()) {
     shown.assign(items.begin(), items.end());
   } else {
@@ -227,23 +249,15 @@ void Window::Draw() {
   if (Hidden()) return;
   BuildDrawList(list);
   TextPicture::LetGoOfUnused(list);
-  const double now = static_cast<double>(SDL_GetTicks64()) / 1e3;
+  const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
   const ListChanges changes = Changes();
-  // What drawing the frame writes, and showing it copies.
-  const auto overdraw = [&] {
-    const double screen = list.Screen().Size().x * list.Screen().Size().y;
-    double pixels = renderer->ShowsParts() ? 0 : screen;
-    for (const Rect& area : changes.areas) {
-      pixels += list.PixelsCovered(area);
-      if (renderer->ShowsParts()) pixels += area.Size().x * area.Size().y;
-    }
-    return pixels / screen;
-  };
-  const bool decorations = pacer.DecorationsDue(changes, Input::Current().IsDown(), now, overdraw);
+  const bool decorations = pacer.DecorationsDue(changes, now);
   if (changes.steady || decorations) {
+    // Of every thread, for a driver that draws with the processor draws on several.
+    const double before = ProcessorSeconds();
     const bool all = Show(changes, decorations);
     renderer->Present();
-    pacer.Drawn(now, all);
+    pacer.Drawn(now, all, ProcessorSeconds() - before);
     if (++framesDrawn == 1) LogDebug("first frame");
   }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;

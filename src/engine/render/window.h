@@ -76,6 +76,9 @@ class Window {
   /// The list with decorations as shown, for a frame that leaves them so.
   DrawList composed;
   Rect shownScreen;
+  /// Of the dim of the frame shown, if it has one.
+  const void* shownDimKey = nullptr;
+  size_t shownDim = 0;
   /// What the window shows may be lost, or the textures have changed.
   bool invalid = true;
   RedrawPacer pacer;

@@ -11,6 +11,9 @@
 #include "engine/ui/graphic.h"
 
 namespace torvane {
+
+TORVANE_COMPONENT(Watched);
+
 namespace {
 
 /// Clip, content, row: the rows of a scrolling list are this far below its Clip.
@@ -84,7 +87,7 @@ class Walk {
       items[i].node = &node;
       items[i].clip = scope.clip;
       items[i].alpha = scope.alpha;
-      items[i].ambient = scope.ambient;
+      items[i].ambient = scope.ambient && !scope.watched;
     }
     const std::tuple key(scope.layer, scope.order, -scope.depth);
     if (runs.empty() || runs.back().key != key) runs.push_back({key, first, first});

@@ -46,6 +46,8 @@ struct DrawScope {
   /// Set by a component whose node and all below move for ever on their own, as a decoration does, and for
   /// the targets of endless tweens.
   bool ambient = false;
+  /// Set for what the player watches to act, which is never a decoration, though it loops.
+  bool watched = false;
   /// How many nodes up the nearest Clip is; negative if there is none.
   int belowClip = -1;
 };
@@ -55,6 +57,13 @@ struct DrawScope {
 class Decoration : public Component {
  public:
   void OnArrange(DrawScope& scope) override { scope.ambient = true; }
+};
+
+/// Marks its node, and all below, as what the player watches to act, as a hand that shows where to tap: it
+/// moves at the full rate, though it loops.
+class Watched : public Component {
+ public:
+  void OnArrange(DrawScope& scope) override { scope.watched = true; }
 };
 
 /// The live graphics of the scene, back to front, without those in clear groups or far outside their clip.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -36,6 +39,7 @@ TEST_F(ProgramTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheShippedValues
 TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
   const std::string folder = session.options.dataDir;
   WriteFile(folder + "/typo.toml", "sever = \"none\"\n");
+  std::filesystem::create_directories(folder + "/folder/save.db");
   const std::pair<std::string, std::string> cases[] = {
       {"--colour", "--colour"},
       {"--size 720", "--size"},
@@ -46,6 +50,7 @@ TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
       {"--config typo.toml", "sever"},
       {"--data-dir typo.toml/save", "data folder"},
       {"--data-dir .", "another running game"},
+      {"--data-dir folder", "the save cannot be read"},
       {"--data-dir fresh", "display"},
   };
   for (const auto& [arguments, expected] : cases) {
@@ -136,6 +141,46 @@ TEST_F(ProgramTest, TheSaveNoticeLeavesByItselfOrWhenTapped) {
     damaged.Wait(tapped ? 0 : 2);
     EXPECT_FALSE(notice.IsActive()) << tapped;
   }
+}
+
+TEST_F(ProgramTest, TheFailingNoticeStaysWhileSavingFailsAndHidesNoOtherNotice) {
+  SessionOptions options;
+  options.dataDir = session.options.dataDir + "/restored";
+  {
+    Session player(options);
+    for (const char* command : {"launch", "quit", "launch", "quit"}) RunCommand(player, command);
+  }
+  WriteFile(options.dataDir + "/save.db", "spoilt");
+  Session player(options);
+  player.Launch();
+  const Node& restored = Scene::Current().Find("SaveNoticeBanner");
+  const Node& failing = Scene::Current().Find("SaveFailingBanner");
+  ASSERT_TRUE(restored.IsActive());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Settings().SetInt("Gold", 12);
+  player.Wait(1);
+  EXPECT_TRUE(restored.IsActive() && failing.IsActive());
+  EXPECT_NE(restored.LocalPosition().y, failing.LocalPosition().y);
+  player.Wait(SaveNotice::kShownSeconds * 3);
+  EXPECT_FALSE(restored.IsActive());
+  EXPECT_TRUE(failing.IsActive());
+  EXPECT_EQ(failing.GetBelow<Label>()->Text(), Phrase("save_failing"));
+  // Tapped away, it comes back while saving still fails.
+  RunCommand(player, "tap SaveFailingBanner");
+  EXPECT_FALSE(failing.IsActive());
+  player.Wait(SaveNotice::kShownSeconds + 1);
+  EXPECT_TRUE(failing.IsActive());
+
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  std::clearerr(stderr);
+  player.Wait(1);
+  EXPECT_FALSE(failing.IsActive());
 }
 
 TEST_F(ProgramTest, PlayKeepsTwoCopiesOfAChangingSave) {

@@ -44,7 +44,7 @@ int BindValue(sqlite3_stmt* statement, int place, const SettingsStore::Value& va
 
 /// FNV-1a over the key, the value with its type, and the number of the commit that wrote it. A NaN is stored
 /// as NULL, so it counts as a type of its own.
-std::int64_t Checksum(std::string_view key, const SettingsStore::Value& value, std::int64_t written) {
+std::int32_t Checksum(std::string_view key, const SettingsStore::Value& value, std::int64_t written) {
   std::uint64_t sum = 14695981039346656037u;
   const auto add = [&](const void* data, size_t size) {
     for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte) {
@@ -69,7 +69,8 @@ std::int64_t Checksum(std::string_view key, const SettingsStore::Value& value, s
     add(text.data(), text.size());
   }
   addNumber(static_cast<std::uint64_t>(written));
-  return static_cast<std::int64_t>(sum);
+  // Folded to 32 bits, which SQLite stores in four bytes: a damaged row still passes only once in 4 billion.
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum ^ (sum >> 32)));
 }
 
 /// What a save holds, once it has proved to be what the game writes.

@@ -11,10 +11,12 @@
 #include "app/environment.h"
 #include "app/program_settings.h"
 #include "app/save_notice.h"
+#include "engine/app.h"
 #include "engine/audio/mixer_sound_output.h"
 #include "engine/core/files.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/label.h"
+#include "host/host_dialog.h"
 #include "localization/phrase.h"
 #include "support/game_test.h"
 
@@ -181,6 +183,32 @@ TEST_F(ProgramTest, TheFailingNoticeStaysWhileSavingFailsAndHidesNoOtherNotice) 
   std::clearerr(stderr);
   player.Wait(1);
   EXPECT_FALSE(failing.IsActive());
+}
+
+TEST_F(ProgramTest, TheDialogsOfAnUnusableSaveTellWhyAndCloseTheGameOnlyWhenAsked) {
+  session.StartEmpty();
+  App::Current().Launch("SaveTrouble");
+  SaveNotice::TellUnusable(
+      SaveUnusable(SaveUnusable::Reason::notWritable, "/games/torvane/save.db", "refused"));
+  session.Wait(1);
+  RunCommand(session, "sees texts /games/torvane/save.db");
+  EXPECT_FALSE(App::Current().QuitRequested());
+  RunCommand(session, "tap HostConfirm");
+  EXPECT_TRUE(App::Current().QuitRequested());
+}
+
+TEST_F(ProgramTest, ClosingWhileSavesFailAsksWhetherToLeaveOrPlayOn) {
+  session.Launch();
+  for (const bool leave : {false, true}) {
+    bool left = false;
+    const Ref<HostDialog> asking = SaveNotice::AskBeforeLosing([&] { left = true; });
+    session.Wait(1);
+    RunCommand(session, "sees texts " + Phrase("save_losing").substr(0, 20));
+    RunCommand(session, leave ? "tap HostConfirm" : "tap HostCancel");
+    session.Wait(1);
+    EXPECT_EQ(left, leave);
+    EXPECT_FALSE(asking);
+  }
 }
 
 TEST_F(ProgramTest, PlayKeepsTwoCopiesOfAChangingSave) {

@@ -463,6 +463,49 @@ TEST_F(SettingsStoreTest, DamageThatSQLiteCannotSeeBringsBackTheNewestSoundCopy)
   }
 }
 
+TEST_F(SettingsStoreTest, AFlippedBitNeverChangesWhatLoads) {
+  const std::string save = folder + "/save.db";
+  SettingsStore::Values copied, latest;
+  {
+    SettingsStore store(folder);
+    for (int level = 1; level <= 120; ++level) {
+      store.SetInt(fmt::format("LevelStar{}", level), level % 4);
+      store.SetString(fmt::format("Stage{}Time", level), std::to_string(638'000'000'000'000'000 + level));
+    }
+    store.SetFloat("Music", 1);
+    store.Commit();
+    copied = store.All();
+  }
+  {
+    SettingsStore store(folder);
+    store.SetInt("Gold", 5033);
+    store.SetInt("LevelStar120", 3);
+    store.Commit();
+    latest = store.All();
+  }
+  const std::string sound = ReadFile(save), copy = ReadFile(save + ".copy-1");
+  RandomSource random(26);
+  int restored = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string flipped = sound;
+    const size_t at = random.Range(0, static_cast<int>(sound.size()));
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << random.Range(0, 8)));
+    WriteFile(save, flipped);
+    WriteFile(save + ".copy-1", copy);
+    const SettingsStore store(folder);
+    // Either the flip touched nothing that is read, or the save counts as damaged and its copy comes back.
+    if (store.RestoredAge()) {
+      ++restored;
+      ASSERT_TRUE(store.All() == copied) << "byte " << at;
+    } else {
+      ASSERT_TRUE(store.All() == latest) << "byte " << at;
+    }
+  }
+  EXPECT_GT(restored, 0);
+}
+
 TEST_F(SettingsStoreTest, ValuesThatTheGameCannotHaveWrittenMakeAnOldSaveDamaged) {
   struct Case {
     const char* rows;

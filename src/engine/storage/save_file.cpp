@@ -42,18 +42,24 @@ int BindValue(sqlite3_stmt* statement, int place, const SettingsStore::Value& va
   return BindText(statement, place, std::get<std::string>(value));
 }
 
-/// FNV-1a over the key, the value with its type, and the number of the commit that wrote it. A NaN is stored
-/// as NULL, so it counts as a type of its own.
+/// A checksum of the key, the value with its type, and the number of the commit that wrote it, taken eight
+/// bytes at a time as FNV-1a takes one, and mixed at the end so that every bit reaches the 32 kept. A NaN is
+/// stored as NULL, so it counts as a type of its own.
 std::int32_t Checksum(std::string_view key, const SettingsStore::Value& value, std::int64_t written) {
   std::uint64_t sum = 14695981039346656037u;
-  const auto add = [&](const void* data, size_t size) {
-    for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte) {
-      sum = (sum ^ *byte) * 1099511628211u;
+  const auto addNumber = [&](std::uint64_t number) { sum = (sum ^ number) * 1099511628211u; };
+  const auto addText = [&](std::string_view text) {
+    addNumber(text.size());
+    for (; text.size() >= sizeof(std::uint64_t); text.remove_prefix(sizeof(std::uint64_t))) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data(), sizeof word);
+      addNumber(word);
     }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, text.data(), text.size());
+    addNumber(rest);
   };
-  const auto addNumber = [&](std::uint64_t number) { add(&number, sizeof number); };
-  addNumber(key.size());
-  add(key.data(), key.size());
+  addText(key);
   if (const auto* whole = std::get_if<int>(&value)) {
     addNumber(SQLITE_INTEGER);
     addNumber(static_cast<std::uint64_t>(*whole));
@@ -63,13 +69,17 @@ std::int32_t Checksum(std::string_view key, const SettingsStore::Value& value, s
     addNumber(SQLITE_FLOAT);
     addNumber(std::bit_cast<std::uint64_t>(static_cast<double>(*real)));
   } else {
-    const auto& text = std::get<std::string>(value);
     addNumber(SQLITE_TEXT);
-    addNumber(text.size());
-    add(text.data(), text.size());
+    addText(std::get<std::string>(value));
   }
   addNumber(static_cast<std::uint64_t>(written));
-  // Folded to 32 bits, which SQLite stores in four bytes: a damaged row still passes only once in 4 billion.
+  // The finishing steps of MurmurHash3, then folded to 32 bits, which SQLite stores in four bytes: a damaged
+  // row still passes only once in 4 billion.
+  sum ^= sum >> 33;
+  sum *= 0xff51afd7ed558ccdu;
+  sum ^= sum >> 33;
+  sum *= 0xc4ceb9fe1a85ec53u;
+  sum ^= sum >> 33;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum ^ (sum >> 32)));
 }
 
@@ -101,8 +111,10 @@ SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column, const std::strin
   }
 }
 
-/// Reads every row of an opened save whose pages have passed SQLite's own check, and checks each.
-Contents ReadContents(sqlite3* database, const std::string& name, const SettingsStore::Plausible& plausible) {
+/// Reads every row of an opened save whose pages have passed SQLite's own check, and checks each. Only
+/// `keep` fills in the values.
+Contents ReadContents(sqlite3* database, const std::string& name, const SettingsStore::Plausible& plausible,
+                      bool keep = true) {
   Contents contents;
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v2(database, "SELECT key, value, written, sum FROM settings", -1, &prepared, nullptr) !=
@@ -132,17 +144,18 @@ Contents ReadContents(sqlite3* database, const std::string& name, const Settings
     if (plausible && !plausible(key, value)) {
       throw DamagedSave("{}: the save is damaged: {} cannot hold what it holds", name, key);
     }
-    contents.values.emplace(std::move(key), std::move(value));
+    if (keep) contents.values.emplace(std::move(key), std::move(value));
   }
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedSave("{}: the save is damaged", name);
   if (result != SQLITE_DONE) throw Error("{}: cannot be read: {}", name, sqlite3_errstr(result));
   return contents;
 }
 
-/// True when SQLite finds every page in order.
+/// True when SQLite finds every page in order. The quick check leaves out only what indexes would need, and
+/// the table has none.
 bool PagesSound(sqlite3* database) {
   sqlite3_stmt* prepared = nullptr;
-  if (sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &prepared, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &prepared, nullptr) != SQLITE_OK) {
     sqlite3_finalize(prepared);
     return false;
   }
@@ -160,9 +173,10 @@ std::int64_t HeaderCommits(std::string_view header) {
   return count;
 }
 
-/// Checks the bytes of a copy as a whole, header and all.
+/// Checks the bytes of a copy as a whole, and its pages too unless they were checked already. The values are
+/// left out: what comes back is loaded from the file it becomes.
 Contents CheckCopy(const std::string& bytes, const std::string& name,
-                   const SettingsStore::Plausible& plausible) {
+                   const SettingsStore::Plausible& plausible, bool pagesChecked = false) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> memory(opened, sqlite3_close);
@@ -171,11 +185,11 @@ Contents CheckCopy(const std::string& bytes, const std::string& name,
   auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
   if (sqlite3_deserialize(memory.get(), "main", data, bytes.size(), bytes.size(),
                           SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
-      !PagesSound(memory.get())) {
+      (!pagesChecked && !PagesSound(memory.get()))) {
     throw DamagedSave("{}: the copy is damaged", name);
   }
   // The count in the header only tells whether the copy is worth reading: the rows' own numbers count.
-  return ReadContents(memory.get(), name, plausible);
+  return ReadContents(memory.get(), name, plausible, false);
 }
 
 std::string CopyPath(const std::string& savePath, int generation) {
@@ -375,7 +389,8 @@ std::string SaveFile::Snapshot() {
 
 std::string SaveFile::KeepCopy(const std::string& savePath, const std::string& snapshot,
                                const SettingsStore::Plausible& plausible) {
-  CheckCopy(snapshot, savePath, plausible);
+  // The frame checked its pages as it took it.
+  CheckCopy(snapshot, savePath, plausible, true);
   std::string setAside;
   const std::string draft = savePath + ".copy-new";
   try {

@@ -30,6 +30,7 @@
 #include "host/absent_platform.h"
 #include "host/desktop_platform.h"
 #include "host/host_dialog.h"
+#include "localization/language_choice.h"
 
 namespace torvane {
 namespace {
@@ -61,6 +62,9 @@ void Play(const ProgramSettings& settings) {
   } catch (const SaveUnusable& trouble) {
     unusable = trouble;
     kept = std::make_unique<SettingsStore>();
+    // A save that can still be read tells the language the player chose.
+    const std::string key(kLanguageKey);
+    if (const auto language = SaveFile::PeekText(dataDir, key)) kept->SetString(key, *language);
   }
   SettingsStore& store = *kept;
   std::optional<Window::Display> display;

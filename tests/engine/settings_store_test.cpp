@@ -630,6 +630,33 @@ TEST_F(SettingsStoreTest, ADamagedCopyIsSetAsideRatherThanKeptAsTheOlder) {
   EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 1);
 }
 
+TEST_F(SettingsStoreTest, ATextOfASaveIsPeekedAtWithoutTouchingIt) {
+  {
+    SettingsStore store(folder + "/saved");
+    store.SetString("Language", "German");
+    store.SetInt("Gold", 3);
+    store.Commit();
+  }
+  std::filesystem::create_directories(folder + "/folder save/save.db");
+  // Held by a running game, too.
+  const SettingsStore running(folder + "/saved");
+  const std::string before = ReadFile(folder + "/saved/save.db");
+  struct Case {
+    std::string dataDir;
+    const char* key;
+    std::optional<std::string> text;
+  };
+  for (const auto& [dataDir, key, text] :
+       {Case{folder + "/saved", "Language", "German"}, Case{folder + "/saved", "Gold", std::nullopt},
+        Case{folder + "/saved", "Missing", std::nullopt},
+        Case{folder + "/folder save", "Language", std::nullopt},
+        Case{folder + "/none", "Language", std::nullopt}}) {
+    EXPECT_EQ(SaveFile::PeekText(dataDir, key), text) << dataDir << " " << key;
+  }
+  EXPECT_TRUE(ReadFile(folder + "/saved/save.db") == before);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/none"));
+}
+
 TEST_F(SettingsStoreTest, ASaveThatCannotBeUsedIsRefusedUntouchedWithTheReason) {
   using enum SaveUnusable::Reason;
   WriteFile(folder + "/file", "");

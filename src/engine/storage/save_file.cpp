@@ -494,6 +494,27 @@ SettingsStore::Values SaveFile::Restore(const Copy& copy) {
   return Load();
 }
 
+std::optional<std::string> SaveFile::PeekText(const std::string& dataDir, const std::string& key) {
+  sqlite3* opened = nullptr;
+  // Immutable: SQLite then makes no journal's index and takes no lock, which a folder that cannot be written
+  // would refuse.
+  const std::string uri = "file:" + dataDir + "/save.db?immutable=1";
+  const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+  sqlite3_stmt* prepared = nullptr;
+  if (result != SQLITE_OK || sqlite3_prepare_v2(database.get(), "SELECT value FROM settings WHERE key = ?1",
+                                                -1, &prepared, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(prepared);
+    return std::nullopt;
+  }
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> row(prepared, sqlite3_finalize);
+  if (BindText(prepared, 1, key) != SQLITE_OK || sqlite3_step(prepared) != SQLITE_ROW ||
+      sqlite3_column_type(prepared, 0) != SQLITE_TEXT) {
+    return std::nullopt;
+  }
+  return ColumnText(prepared, 0);
+}
+
 void SaveFile::Open() {
   if (database) return;
   try {

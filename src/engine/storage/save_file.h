@@ -105,6 +105,9 @@ class SaveFile {
   SettingsStore::Values Restore(const Copy& copy);
 
   const std::string& Path() const { return path; }
+  /// One text of the save in that folder, read without writing or locking anything; none when it cannot be
+  /// read. For telling the player, in their own language, why the save cannot be used.
+  static std::optional<std::string> PeekText(const std::string& dataDir, const std::string& key);
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -3,12 +3,14 @@
 #include <exception>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
 
 #include "app/environment.h"
 #include "app/program_settings.h"
+#include "app/save_notice.h"
 #include "engine/app.h"
 #include "engine/audio/mixer_sound_output.h"
 #include "engine/core/error.h"
@@ -20,11 +22,15 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/view.h"
+#include "engine/storage/save_file.h"
 #include "engine/storage/settings_store.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/draw_order.h"
+#include "frame/state/data_manager.h"
 #include "host/absent_platform.h"
 #include "host/desktop_platform.h"
+#include "host/host_dialog.h"
+#include "localization/language_choice.h"
 
 namespace torvane {
 namespace {
@@ -47,7 +53,20 @@ void RunFrames(App& app, Window& window, MixerSoundOutput& sound) {
 void Play(const ProgramSettings& settings) {
   const std::string assetDir = FindAssetDir();
   const std::string dataDir = settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir;
-  SettingsStore store(dataDir);
+  // A save that cannot be used is told in the window, over a game that keeps nothing, and on standard error
+  // once the player has closed it or when no window can open.
+  std::optional<SaveUnusable> unusable;
+  std::unique_ptr<SettingsStore> kept;
+  try {
+    kept = std::make_unique<SettingsStore>(dataDir, &DataManager::IsPlausibleSaved);
+  } catch (const SaveUnusable& trouble) {
+    unusable = trouble;
+    kept = std::make_unique<SettingsStore>();
+    // A save that can still be read tells the language the player chose.
+    const std::string key(kLanguageKey);
+    if (const auto language = SaveFile::PeekText(dataDir, key)) kept->SetString(key, *language);
+  }
+  SettingsStore& store = *kept;
   std::optional<Window::Display> display;
   std::optional<Window> window;
   MixerSoundOutput sound(assetDir + "/sounds", MixerSoundOutput::Opening::later);
@@ -55,8 +74,9 @@ void Play(const ProgramSettings& settings) {
   const auto web = settings.MakeFetcher(clock);
   DesktopPlatform desktop(Window::CopyToClipboard);
   AbsentPlatform absent;
+  // Nothing of the platform side is there to answer over a save that cannot be used.
   PlatformSide& platform =
-      settings.platform == PlatformKind::desktop ? static_cast<PlatformSide&>(desktop) : absent;
+      settings.platform == PlatformKind::desktop && !unusable ? static_cast<PlatformSide&>(desktop) : absent;
 
   // The game is built while the display connects and the window and its graphics driver start, which takes
   // about as long. Nothing that it builds touches the window; what depends on the window's size waits for
@@ -85,7 +105,8 @@ void Play(const ProgramSettings& settings) {
         LayoutLibrary::Current();
         ArtCatalogue::Current();
         View::Current().Resize(size.get());
-        app->Launch("Scene");
+        app->Launch(unusable ? "SaveTrouble" : "Scene");
+        if (unusable) SaveNotice::TellUnusable(*unusable);
         // The pictures that the title shows are unpacked meanwhile too.
         DrawList first;
         BuildDrawList(first);
@@ -99,17 +120,35 @@ void Play(const ProgramSettings& settings) {
       windowSize = display.emplace().WindowSize(settings.windowPixels);
     } catch (...) {
       sizeFound.set_exception(std::current_exception());
+      if (unusable) throw *unusable;
       throw;
     }
     sizeFound.set_value(windowSize);
-    window.emplace("Torvane", windowSize);
+    try {
+      window.emplace("Torvane", windowSize);
+    } catch (...) {
+      if (unusable) throw *unusable;
+      throw;
+    }
     // The libraries that the first frame does not need open while it is drawn: sooner, they would hold up
     // the display and the graphics driver, which open libraries of their own.
     libraries = LateLibrary::OpenAhead();
   }
   if (failure) std::rethrow_exception(failure);
-  RunFrames(*app, *window, sound);
-  if (!store.Commit()) throw Error("the latest progress is lost: {}", store.CommitFailure());
+  bool leaving = false;
+  for (Ref<HostDialog> asking;;) {
+    RunFrames(*app, *window, sound);
+    if (unusable) throw *unusable;
+    if (store.Commit()) return;
+    // Closing the window again while asked, too, means leaving.
+    if (leaving || asking) throw Error("the latest progress is lost: {}", store.CommitFailure());
+    // The player hears of it before the window goes, and may play on until the disk has room.
+    app->CancelQuit();
+    asking = SaveNotice::AskBeforeLosing([&leaving] {
+      leaving = true;
+      App::Current().RequestQuit();
+    });
+  }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ class App {
   void PostAnswer(std::string object, std::string handler, std::string argument);
 
   void RequestQuit() { quitRequested = true; }
+  /// Plays on after a request to quit that has not been carried out.
+  void CancelQuit() { quitRequested = false; }
   bool QuitRequested() const { return quitRequested; }
 
   const Services& GetServices() const { return services; }

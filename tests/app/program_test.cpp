@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -8,10 +11,12 @@
 #include "app/environment.h"
 #include "app/program_settings.h"
 #include "app/save_notice.h"
+#include "engine/app.h"
 #include "engine/audio/mixer_sound_output.h"
 #include "engine/core/files.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/label.h"
+#include "host/host_dialog.h"
 #include "localization/phrase.h"
 #include "support/game_test.h"
 
@@ -59,6 +64,7 @@ TEST_F(ProgramTest, TheCommandLineHoldsOverTheFileAndTheFileOverTheShippedValues
 TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
   const std::string folder = session.options.dataDir;
   WriteFile(folder + "/typo.toml", "sever = \"none\"\n");
+  std::filesystem::create_directories(folder + "/folder/save.db");
   const std::pair<std::string, std::string> cases[] = {
       {"--colour", "--colour"},
       {"--size 720", "--size"},
@@ -69,6 +75,7 @@ TEST_F(ProgramTest, WhatCannotWorkIsToldInOneLine) {
       {"--config typo.toml", "sever"},
       {"--data-dir typo.toml/save", "data folder"},
       {"--data-dir .", "another running game"},
+      {"--data-dir folder", "the save cannot be read"},
       {"--data-dir fresh", "display"},
   };
   for (const auto& [arguments, expected] : cases) {
@@ -159,6 +166,72 @@ TEST_F(ProgramTest, TheSaveNoticeLeavesByItselfOrWhenTapped) {
     if (tapped) RunCommand(damaged, "tap SaveNoticeBanner");
     damaged.Wait(tapped ? 0 : 2);
     EXPECT_FALSE(notice.IsActive()) << tapped;
+  }
+}
+
+TEST_F(ProgramTest, TheFailingNoticeStaysWhileSavingFailsAndHidesNoOtherNotice) {
+  SessionOptions options;
+  options.dataDir = session.options.dataDir + "/restored";
+  {
+    Session player(options);
+    for (const char* command : {"launch", "quit", "launch", "quit"}) RunCommand(player, command);
+  }
+  WriteFile(options.dataDir + "/save.db", "spoilt");
+  Session player(options);
+  player.Launch();
+  const Node& restored = Scene::Current().Find("SaveNoticeBanner");
+  const Node& failing = Scene::Current().Find("SaveFailingBanner");
+  ASSERT_TRUE(restored.IsActive());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Settings().SetInt("Gold", 12);
+  player.Wait(1);
+  EXPECT_TRUE(restored.IsActive() && failing.IsActive());
+  EXPECT_NE(restored.LocalPosition().y, failing.LocalPosition().y);
+  player.Wait(SaveNotice::kShownSeconds * 3);
+  EXPECT_FALSE(restored.IsActive());
+  EXPECT_TRUE(failing.IsActive());
+  EXPECT_EQ(failing.GetBelow<Label>()->Text(), Phrase("save_failing"));
+  // Tapped away, it comes back while saving still fails.
+  RunCommand(player, "tap SaveFailingBanner");
+  EXPECT_FALSE(failing.IsActive());
+  player.Wait(SaveNotice::kShownSeconds + 1);
+  EXPECT_TRUE(failing.IsActive());
+
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  std::clearerr(stderr);
+  player.Wait(1);
+  EXPECT_FALSE(failing.IsActive());
+}
+
+TEST_F(ProgramTest, TheDialogsOfAnUnusableSaveTellWhyAndCloseTheGameOnlyWhenAsked) {
+  session.StartEmpty();
+  App::Current().Launch("SaveTrouble");
+  SaveNotice::TellUnusable(
+      SaveUnusable(SaveUnusable::Reason::notWritable, "/games/torvane/save.db", "refused"));
+  session.Wait(1);
+  RunCommand(session, "sees texts /games/torvane/save.db");
+  EXPECT_FALSE(App::Current().QuitRequested());
+  RunCommand(session, "tap HostConfirm");
+  EXPECT_TRUE(App::Current().QuitRequested());
+}
+
+TEST_F(ProgramTest, ClosingWhileSavesFailAsksWhetherToLeaveOrPlayOn) {
+  session.Launch();
+  for (const bool leave : {false, true}) {
+    bool left = false;
+    const Ref<HostDialog> asking = SaveNotice::AskBeforeLosing([&] { left = true; });
+    session.Wait(1);
+    RunCommand(session, "sees texts " + Phrase("save_losing").substr(0, 20));
+    RunCommand(session, leave ? "tap HostConfirm" : "tap HostCancel");
+    session.Wait(1);
+    EXPECT_EQ(left, leave);
+    EXPECT_FALSE(asking);
   }
 }
 

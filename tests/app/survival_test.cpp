@@ -180,6 +180,12 @@ TEST_F(SurvivalTest, ADamagedSaveComesBackAsItsLastCopy) {
     for (char& byte : bytes) byte = static_cast<char>(random.Range(0, 256));
     return bytes;
   };
+  // The save as a launch before the last one left it: sound, but with fewer commits than the newest copy.
+  std::string older;
+  const auto flip = [](std::string save, std::string_view from, std::string_view to) {
+    const size_t at = save.find(from);
+    return at == std::string::npos ? save : save.replace(at, from.size(), to);
+  };
   const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
       {"cut", [](std::string save) { return save.substr(0, save.size() / 3); }},
       {"noise-inside",
@@ -187,21 +193,29 @@ TEST_F(SurvivalTest, ADamagedSaveComesBackAsItsLastCopy) {
       {"header", [](std::string save) { return save.replace(0, 100, 100, '\0'); }},
       {"emptied", [](const std::string&) { return std::string(); }},
       {"noise", [&](const std::string& save) { return noise(save.size()); }},
+      // One bit of a value, which SQLite does not check: 120 levels become 56, 4,321 coins 20,705.
+      {"level-flipped",
+       [&](std::string save) { return flip(save, "open_level_count\x78", "open_level_count\x38"); }},
+      {"coins-flipped", [&](std::string save) { return flip(save, "Gold\x10\xe1", "Gold\x50\xe1"); }},
+      {"log-lost", [&](const std::string&) { return older; }},
   };
   for (const auto& [name, wreck] : damages) {
     SessionOptions options;
     options.dataDir = session.options.dataDir + "/" + name;
+    const std::string save = options.dataDir + "/save.db";
     SettingsStore::Values before;
     {
       Session player(options);
       for (const char* command : {"launch", "quit", "set open_level_count int 120", "set Gold int 4321",
-                                  "launch", "quit", "launch", "quit", "launch", "quit"}) {
+                                  "launch", "quit", "launch", "quit"}) {
         RunCommand(player, command);
       }
+      older = ReadFile(save);
+      for (const char* command : {"launch", "deal 1", "quit"}) RunCommand(player, command);
       before = player.Store().All();
     }
-    const std::string save = options.dataDir + "/save.db";
     const std::string wrecked = wreck(ReadFile(save));
+    ASSERT_TRUE(wrecked != ReadFile(save)) << name;
     WriteFile(save, wrecked);
 
     Session player(options);

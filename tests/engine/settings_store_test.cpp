@@ -1,6 +1,7 @@
 #include "engine/storage/settings_store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/storage/save_file.h"
 
 namespace torvane {
 namespace {
@@ -385,6 +387,297 @@ TEST_F(SettingsStoreTest, CopiesProgressOnlyAndAPaymentAtOnce) {
   { const SettingsStore store(folder); }
   EXPECT_EQ(copies(), before);
   EXPECT_NE(before.first, before.second);
+}
+
+/// Runs statements on a save as another program would, outside the game.
+void Tamper(const std::string& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  char* failure = nullptr;
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &failure), SQLITE_OK) << failure;
+  sqlite3_free(failure);
+  sqlite3_close(database);
+}
+
+/// Coins are never below zero.
+bool CoinsPlausible(std::string_view key, const SettingsStore::Value& value) {
+  return key != "Gold" || !std::holds_alternative<int>(value) || std::get<int>(value) >= 0;
+}
+
+/// A save as the game wrote it before its rows carried checksums.
+void WriteOldSave(const std::string& folder, const std::string& rows) {
+  std::filesystem::create_directories(folder);
+  Tamper(folder + "/save.db",
+         "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+         "INSERT INTO settings VALUES " +
+             rows);
+}
+
+TEST_F(SettingsStoreTest, DamageThatSQLiteCannotSeeBringsBackTheNewestSoundCopy) {
+  const std::string save = folder + "/save.db";
+  const auto flip = [&](std::string_view from, std::string_view to) {
+    std::string bytes = ReadFile(save);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    WriteFile(save, bytes.replace(at, from.size(), to));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    /// The coins after the next launch: 5033 when the save stays, 2 for its newest copy.
+    int gold;
+  };
+  const Case cases[] = {
+      {"untouched", [] {}, 5033},
+      // 5,033 coins, 0x13a9, written after their key, become 21,417.
+      {"coins flipped", [&] { flip("Gold\x13\xa9", "Gold\x53\xa9"); }, 2},
+      {"text flipped", [&] { flip("level 122", "level 58 "); }, 2},
+      {"table renamed", [&] { Tamper(save, "ALTER TABLE settings RENAME TO other"); }, 2},
+      {"row without its checksum", [&] { Tamper(save, "UPDATE settings SET sum = NULL WHERE key = 'Gold'"); },
+       2},
+      {"coins rewritten", [&] { Tamper(save, "UPDATE settings SET value = 9000000000 WHERE key = 'Gold'"); },
+       2},
+  };
+  for (const auto& [name, damage, gold] : cases) {
+    std::filesystem::remove_all(folder);
+    for (int launch = 0; launch < 3; ++launch) {
+      SettingsStore store(folder, CoinsPlausible);
+      store.SetInt("Gold", launch);
+      store.SetString("note", "level 122");
+      store.Commit();
+    }
+    {
+      SettingsStore store(folder, CoinsPlausible);
+      store.SetInt("Gold", 5033);
+      store.Commit();
+    }
+    damage();
+    const std::string damaged = ReadFile(save);
+    const SettingsStore store(folder, CoinsPlausible);
+    EXPECT_EQ(store.GetInt("Gold"), gold) << name;
+    EXPECT_EQ(store.GetString("note"), "level 122") << name;
+    EXPECT_EQ(store.RestoredAge().has_value(), gold != 5033) << name;
+    if (gold != 5033) {
+      EXPECT_TRUE(TryReadFile(store.DamagedFile()) == damaged) << name;
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, AFlippedBitNeverChangesWhatLoads) {
+  const std::string save = folder + "/save.db";
+  SettingsStore::Values copied, latest;
+  {
+    SettingsStore store(folder);
+    for (int level = 1; level <= 120; ++level) {
+      store.SetInt(fmt::format("LevelStar{}", level), level % 4);
+      store.SetString(fmt::format("Stage{}Time", level), std::to_string(638'000'000'000'000'000 + level));
+    }
+    store.SetFloat("Music", 1);
+    store.Commit();
+    copied = store.All();
+  }
+  {
+    SettingsStore store(folder);
+    store.SetInt("Gold", 5033);
+    store.SetInt("LevelStar120", 3);
+    store.Commit();
+    latest = store.All();
+  }
+  const std::string sound = ReadFile(save), copy = ReadFile(save + ".copy-1");
+  RandomSource random(26);
+  int restored = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string flipped = sound;
+    const size_t at = random.Range(0, static_cast<int>(sound.size()));
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << random.Range(0, 8)));
+    WriteFile(save, flipped);
+    WriteFile(save + ".copy-1", copy);
+    const SettingsStore store(folder);
+    // Either the flip touched nothing that is read, or the save counts as damaged and its copy comes back.
+    if (store.RestoredAge()) {
+      ++restored;
+      ASSERT_TRUE(store.All() == copied) << "byte " << at;
+    } else {
+      ASSERT_TRUE(store.All() == latest) << "byte " << at;
+    }
+  }
+  EXPECT_GT(restored, 0);
+}
+
+TEST_F(SettingsStoreTest, ValuesThatTheGameCannotHaveWrittenMakeAnOldSaveDamaged) {
+  struct Case {
+    const char* rows;
+    bool damaged;
+  };
+  for (const auto& [rows, damaged] :
+       {Case{"('Gold', 410065408)", false}, Case{"('Gold', 9000000000)", true}, Case{"('Gold', -1)", true},
+        Case{"('Other', -1)", false}, Case{"('Speed', 1e300)", true}, Case{"('Note', x'00ff')", true}}) {
+    std::filesystem::remove_all(folder);
+    WriteOldSave(folder, rows);
+    const SettingsStore store(folder, CoinsPlausible);
+    EXPECT_EQ(store.DamagedFile().empty(), !damaged) << rows;
+    EXPECT_EQ(store.All().empty(), damaged) << rows;
+  }
+}
+
+TEST_F(SettingsStoreTest, AnOldSaveLoadsOnceAndGainsItsChecksums) {
+  WriteOldSave(folder, "('Gold', 4321), ('Note', 'old'), ('Speed', 0.5)");
+  {
+    const SettingsStore store(folder, CoinsPlausible);
+    EXPECT_EQ(store.DamagedFile(), "");
+    EXPECT_EQ(store.GetInt("Gold"), 4321);
+  }
+  // Checked now: damage to a value shows.
+  Tamper(folder + "/save.db", "UPDATE settings SET value = 'new' WHERE key = 'Note'");
+  const SettingsStore store(folder, CoinsPlausible);
+  EXPECT_NE(store.DamagedFile(), "");
+  EXPECT_EQ(store.GetString("Note"), "old");
+  EXPECT_EQ(store.GetFloat("Speed"), 0.5f);
+}
+
+TEST_F(SettingsStoreTest, ASaveBehindItsNewestCopyGivesWayToIt) {
+  const std::string save = folder + "/save.db";
+  {
+    SettingsStore store(folder);
+    store.SetInt("Gold", 5000);
+    store.SetInt("Keys", 299);
+    store.Commit();
+  }
+  std::string atLaunch;
+  {
+    SettingsStore store(folder);
+    atLaunch = ReadFile(save);
+    store.SetInt("Gold", 4980);
+    store.SetInt("Keys", 320);
+    store.Commit();
+    store.FinishCopy();
+    store.CopyWhenDue(SettingsStore::kCopySeconds);
+    store.FinishCopy();
+  }
+  // What a kill leaves when the journal is then lost, or what a tool brings back that copies the save alone.
+  WriteFile(save, atLaunch);
+  std::filesystem::remove(save + "-wal");
+  const SettingsStore store(folder);
+  EXPECT_TRUE(store.RestoredAge());
+  EXPECT_EQ(store.GetInt("Gold"), 4980);
+  EXPECT_EQ(store.GetInt("Keys"), 320);
+  EXPECT_TRUE(TryReadFile(store.DamagedFile()) == atLaunch);
+}
+
+TEST_F(SettingsStoreTest, ARestoreSkipsACopyThatCannotBeReadAndLeavesItWhereItIs) {
+  const std::string save = folder + "/save.db";
+  struct Case {
+    const char* name;
+    /// Copies that are folders, and copies that are damaged.
+    std::vector<int> folders;
+    std::vector<int> damaged;
+    /// The coins that come back, or -1 when the save cannot be used.
+    int gold;
+  };
+  for (const auto& [name, folders, damaged, gold] :
+       {Case{"newest unreadable", {1}, {}, 1}, Case{"both unreadable", {1, 2}, {}, -1},
+        Case{"newest unreadable, the other damaged", {1}, {2}, -1}, Case{"newest damaged", {}, {1}, 1}}) {
+    std::filesystem::remove_all(folder);
+    for (int launch = 0; launch < 4; ++launch) {
+      SettingsStore store(folder);
+      store.SetInt("Gold", launch);
+      store.Commit();
+    }
+    WriteFile(save, "spoilt");
+    for (const int copy : folders) {
+      const std::string path = fmt::format("{}.copy-{}", save, copy);
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+    }
+    for (const int copy : damaged) WriteFile(fmt::format("{}.copy-{}", save, copy), "spoilt");
+    if (gold < 0) {
+      EXPECT_THAT([&] { SettingsStore store(folder); },
+                  ThrowsMessage<SaveUnusable>(HasSubstr("save.db.copy-1 cannot be read")))
+          << name;
+      EXPECT_EQ(ReadFile(save), "spoilt") << name;
+    } else {
+      const SettingsStore store(folder);
+      EXPECT_EQ(store.GetInt("Gold"), gold) << name;
+      EXPECT_TRUE(store.RestoredAge()) << name;
+    }
+    // Whatever holds them is kept, under its own name or set aside.
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                    [](const auto& entry) { return entry.is_directory(); }),
+              folders.size())
+        << name;
+  }
+}
+
+TEST_F(SettingsStoreTest, ADamagedCopyIsSetAsideRatherThanKeptAsTheOlder) {
+  const std::string save = folder + "/save.db";
+  for (int launch = 1; launch <= 3; ++launch) {
+    SettingsStore store(folder);
+    store.SetInt("Gold", launch);
+    store.Commit();
+  }
+  // The copies hold the first and second launch.
+  WriteFile(save + ".copy-1", "spoilt");
+  {
+    SettingsStore store(folder);
+    store.FinishCopy();
+  }
+  EXPECT_EQ(TryReadFile(save + ".damaged-1"), "spoilt");
+  // The older copy is still the first launch's, not the damaged one.
+  WriteFile(save, "spoilt too");
+  std::filesystem::remove(save + ".copy-1");
+  EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 1);
+}
+
+TEST_F(SettingsStoreTest, ATextOfASaveIsPeekedAtWithoutTouchingIt) {
+  {
+    SettingsStore store(folder + "/saved");
+    store.SetString("Language", "German");
+    store.SetInt("Gold", 3);
+    store.Commit();
+  }
+  std::filesystem::create_directories(folder + "/folder save/save.db");
+  // Held by a running game, too.
+  const SettingsStore running(folder + "/saved");
+  const std::string before = ReadFile(folder + "/saved/save.db");
+  struct Case {
+    std::string dataDir;
+    const char* key;
+    std::optional<std::string> text;
+  };
+  for (const auto& [dataDir, key, text] :
+       {Case{folder + "/saved", "Language", "German"}, Case{folder + "/saved", "Gold", std::nullopt},
+        Case{folder + "/saved", "Missing", std::nullopt},
+        Case{folder + "/folder save", "Language", std::nullopt},
+        Case{folder + "/none", "Language", std::nullopt}}) {
+    EXPECT_EQ(SaveFile::PeekText(dataDir, key), text) << dataDir << " " << key;
+  }
+  EXPECT_TRUE(ReadFile(folder + "/saved/save.db") == before);
+  EXPECT_FALSE(std::filesystem::exists(folder + "/none"));
+}
+
+TEST_F(SettingsStoreTest, ASaveThatCannotBeUsedIsRefusedUntouchedWithTheReason) {
+  using enum SaveUnusable::Reason;
+  WriteFile(folder + "/file", "");
+  std::filesystem::create_directories(folder + "/folder save/save.db");
+  const SettingsStore first(folder + "/used");
+  struct Case {
+    std::string dataDir;
+    SaveUnusable::Reason reason;
+  };
+  for (const auto& [dataDir, reason] :
+       {Case{folder + "/file/save", folderNotMade}, Case{folder + "/folder save", notReadable},
+        Case{folder + "/used", inUse}}) {
+    try {
+      SettingsStore store(dataDir);
+      ADD_FAILURE() << dataDir;
+    } catch (const SaveUnusable& trouble) {
+      EXPECT_EQ(trouble.reason, reason) << dataDir;
+      EXPECT_THAT(trouble.place, HasSubstr(dataDir));
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/folder save/save.db"));
 }
 
 }  // namespace

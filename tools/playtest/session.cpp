@@ -11,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/view.h"
 #include "engine/ui/input.h"
+#include "frame/state/data_manager.h"
 
 namespace torvane {
 namespace {
@@ -31,7 +32,7 @@ std::string MakeTemporaryDir() {
 Session::Session(SessionOptions givenOptions)
     : options(std::move(givenOptions)), sound(FindAssetDir() + "/sounds"), random(~options.seed) {
   if (options.dataDir.empty()) options.dataDir = temporaryDir = MakeTemporaryDir();
-  store = std::make_unique<SettingsStore>(options.dataDir);
+  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved);
 }
 
 Session::~Session() {
@@ -70,7 +71,7 @@ void Session::Quit() {
   app.reset();
   // The next launch must see only what reached the disk.
   store.reset();
-  store = std::make_unique<SettingsStore>(options.dataDir);
+  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved);
 }
 
 void Session::Frame() {

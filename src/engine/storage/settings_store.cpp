@@ -20,24 +20,56 @@ const T* Find(const SettingsStore::Values& values, std::string_view key) {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const std::string& dataDir) : file(std::make_unique<SaveFile>(dataDir)) {
+SettingsStore::SettingsStore(const std::string& dataDir, Plausible givenPlausible)
+    : file(std::make_unique<SaveFile>(dataDir, givenPlausible)), plausible(std::move(givenPlausible)) {
+  try {
+    Open();
+  } catch (const SaveUnusable&) {
+    throw;
+  } catch (const Error& error) {
+    // Nothing is lost: whatever failed left the files as they were, or set a damaged one aside.
+    throw SaveUnusable(SaveUnusable::Reason::other, dataDir, "{}", error.what());
+  }
+}
+
+void SettingsStore::Open() {
+  const auto bringBack = [this](const SaveFile::Copy& copy, const std::string& why) {
+    damagedFile = file->SetAside();
+    LogWarning("{}; it is kept as {}", why, damagedFile);
+    values = file->Restore(copy);
+    const auto age = std::chrono::system_clock::now() - copy.taken;
+    restoredAge = std::max(std::chrono::duration_cast<std::chrono::seconds>(age), std::chrono::seconds(0));
+    LogWarning("{}: brought back as it was {} s ago", file->Path(), restoredAge->count());
+  };
+  std::string unreadable;
   try {
     // No copy is taken of an empty save, so one beside it means that the save has lost its contents.
     if (file->IsEmpty() && file->HasCopy()) throw DamagedSave("{}: the save is empty", file->Path());
     values = file->Load();
+    // A journal that was lost or cut leaves the save behind the copies taken of it.
+    if (const auto newer = file->FindCopy(file->Commits(), unreadable)) {
+      bringBack(*newer, fmt::format("{}: the save holds fewer commits than {}", file->Path(), newer->file));
+    }
   } catch (const DamagedSave& damage) {
-    damagedFile = file->SetAside();
-    LogWarning("{}; it is kept as {}", damage.what(), damagedFile);
-    if (auto restored = file->RestoreCopy()) {
-      values = std::move(restored->values);
-      const auto age = std::chrono::system_clock::now() - restored->taken;
-      restoredAge = std::max(std::chrono::duration_cast<std::chrono::seconds>(age), std::chrono::seconds(0));
-      LogWarning("{}: brought back as it was {} s ago", file->Path(), restoredAge->count());
+    const auto copy = file->FindCopy(-1, unreadable);
+    if (copy) {
+      bringBack(*copy, damage.what());
+    } else if (!unreadable.empty()) {
+      // Starting anew would bury what that copy may hold.
+      throw SaveUnusable(SaveUnusable::Reason::copyNotReadable, unreadable,
+                         "{}, and its copy {} cannot be read", damage.what(), unreadable);
     } else {
+      damagedFile = file->SetAside();
+      LogWarning("{}; it is kept as {}", damage.what(), damagedFile);
       values = file->Load();
     }
   }
-  if (!values.empty()) StartCopy();
+  if (file->WithoutChecksums() && !values.empty()) {
+    // An older save gains its checksums at once.
+    for (const auto& entry : values) changedKeys.insert(entry.first);
+    Commit();
+  }
+  if (!values.empty() && commitFailure.empty()) StartCopy();
 }
 
 SettingsStore::~SettingsStore() {
@@ -141,6 +173,15 @@ void SettingsStore::WriteAnew(const std::string& damage) {
 
 void SettingsStore::CopyWhenDue(double seconds) {
   playSinceCopy += seconds;
+  if (copyWritten && !copyDamage.empty()) {
+    // The next copy is taken of the new file.
+    changedSinceCopy = true;
+    try {
+      WriteAnew(std::exchange(copyDamage, {}));
+    } catch (const Error& error) {
+      LogError("{}", error.what());
+    }
+  }
   if (!file || !copyWritten || !commitFailure.empty() || !changedKeys.empty()) return;
   if (copyAsked || (changedSinceCopy && playSinceCopy >= kCopySeconds)) StartCopy();
 }
@@ -170,7 +211,10 @@ void SettingsStore::StartCopy() {
   copyWriter = std::jthread([this, path = file->Path(), snapshot = std::move(snapshot)] {
     try {
       // A launch after one that changed nothing has nothing new to keep, and keeps the older copy.
-      if (!SaveFile::IsNewestCopy(path, snapshot)) SaveFile::KeepCopy(path, snapshot);
+      if (!SaveFile::IsNewestCopy(path, snapshot))
+        copyFailure = SaveFile::KeepCopy(path, snapshot, plausible);
+    } catch (const DamagedSave& damage) {
+      copyDamage = damage.what();
     } catch (const Error& error) {
       copyFailure = error.what();
     }

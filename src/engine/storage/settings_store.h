@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +24,8 @@ class SaveFile;
 /// seconds rather than every second; a kill loses no more of them than that.
 ///
 /// A copy of the save is kept beside it, taken when it has opened sound and then now and again while playing.
-/// A save found damaged at launch comes back from the newest copy that is sound, as a whole: what happened
-/// after that copy is lost together, so nothing is paid twice.
+/// A save found damaged at launch, or holding fewer commits than a sound copy, comes back from the newest
+/// copy that is sound, as a whole: what happened after that copy is lost together, so nothing is paid twice.
 class SettingsStore {
  public:
   /// How much play may pass between two copies of a changing save.
@@ -35,11 +36,13 @@ class SettingsStore {
 
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  /// False for a value that the game never stores under that key, which makes a save that holds it damaged.
+  using Plausible = std::function<bool(std::string_view key, const Value& value)>;
 
   /// Keeps nothing beyond its own lifetime.
   SettingsStore();
-  /// Throws an Error when the folder cannot be written or another process has the save open.
-  explicit SettingsStore(const std::string& dataDir);
+  /// Throws a SaveUnusable when the save can be neither read nor written, or another process has it open.
+  explicit SettingsStore(const std::string& dataDir, Plausible plausible = {});
   ~SettingsStore();
 
   /// A missing key and a value of another type both read as `fallback`.
@@ -90,6 +93,8 @@ class SettingsStore {
   std::optional<std::chrono::seconds> RestoredAge() const { return restoredAge; }
 
  private:
+  /// Loads the save, or what takes its place.
+  void Open();
   void Set(std::string_view key, Value value);
   void Changed(std::string key);
   /// Writes everything in memory into a new file, in place of one found damaged while playing.
@@ -117,6 +122,9 @@ class SettingsStore {
   /// Set by the writer of a copy once it is done; what went wrong, if anything, is then in copyFailure.
   std::atomic<bool> copyWritten = true;
   std::string copyFailure;
+  /// What the writer of a copy found of a save that proved damaged on the way.
+  std::string copyDamage;
+  Plausible plausible;
   std::jthread copyWriter;
 };
 

@@ -163,6 +163,19 @@ const GiftData& DataManager::FixedData() {
   return *data;
 }
 
+bool DataManager::IsPlausibleSaved(std::string_view key, const SettingsStore::Value& value) {
+  const auto* count = std::get_if<int>(&value);
+  if (!count || *count >= 0) return true;
+  // Coins are refused below zero, and the tools held between zero and their most.
+  const auto isTool = [&] {
+    constexpr std::string_view kToolPrefix = "Tool";
+    const std::string_view number = key.substr(std::min(key.size(), kToolPrefix.size()));
+    return key.starts_with(kToolPrefix) && !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return key != "Gold" && !isTool();
+}
+
 int DataManager::GetGoldCount() {
   return kGold.Get();
 }

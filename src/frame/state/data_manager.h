@@ -9,6 +9,7 @@
 #include "engine/core/app_local.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/storage/settings_store.h"
 #include "levels/task_type.h"
 
 namespace torvane {
@@ -75,6 +76,8 @@ class DataManager : public Component {
 
   /// Migrates an old save, sets up a new one and starts the day's tasks. A second call changes nothing.
   static void DataInitialize();
+  /// False for a value that no counter of this class ever stores, such as coins below zero.
+  static bool IsPlausibleSaved(std::string_view key, const SettingsStore::Value& value);
   static void ResetTaskData();
   /// 0 for a save that was carried over from an older version.
   static float GetMyVersion();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <fstream>
@@ -66,6 +67,18 @@ SettingsStore::Values LargeSave(SettingsStore::Values values) {
   return values;
 }
 
+/// Gives the save the 4 KB pages of an older build, as it lies on disk.
+void MakeOlder(const std::string& dataDir) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open((dataDir + "/save.db").c_str(), &opened);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+  if (result != SQLITE_OK ||
+      sqlite3_exec(database.get(), "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM", nullptr,
+                   nullptr, nullptr) != SQLITE_OK) {
+    throw Error("{}: the save cannot be made older: {}", dataDir, sqlite3_errmsg(database.get()));
+  }
+}
+
 /// Opening the save at launch, and what a copy costs each thread, on a save of these values.
 void MeasureOpeningAndCopy(const std::string& dataDir, std::string_view name,
                            const SettingsStore::Values& values, double openingGoal, double frameGoal,
@@ -75,6 +88,14 @@ void MeasureOpeningAndCopy(const std::string& dataDir, std::string_view name,
   std::vector<double> opening;
   std::vector<double> frame;
   std::vector<double> writer;
+  std::vector<double> older;
+  for (int run = 0; run < kRuns; ++run) {
+    MakeOlder(dataDir);
+    const double start = WallMilliseconds();
+    SettingsStore store(dataDir);
+    older.push_back(WallMilliseconds() - start);
+    store.FinishCopy();
+  }
   for (int run = 0; run < kRuns; ++run) {
     double start = WallMilliseconds();
     {
@@ -94,6 +115,8 @@ void MeasureOpeningAndCopy(const std::string& dataDir, std::string_view name,
   }
   Report(fmt::format("{}: opening the save at launch", name), Percentile(opening, 0.5), "ms", Bound::AtMost,
          openingGoal);
+  Report(fmt::format("{}: opening an older build's save, its pages remade", name), Percentile(older, 0.5),
+         "ms", Bound::AtMost, openingGoal);
   Report(fmt::format("{}: a copy, the frame's part", name), Percentile(frame, 0.5), "ms", Bound::AtMost,
          frameGoal);
   Report(fmt::format("{}: a copy, the writing thread's part", name), Percentile(writer, 0.5), "ms",

@@ -1,8 +1,12 @@
+#include <optional>
+
 #include "cardscreen/effects/effect_manager.h"
 #include "cardtable/game_manager_shared.h"
 #include "cardtable/widgets/combo_bonus.h"
 #include "cardtable/widgets/game_temp_seeds.h"
 #include "daily_rewards/tasks/daily_task.h"
+#include "engine/app.h"
+#include "engine/storage/settings_store.h"
 
 namespace torvane {
 namespace {
@@ -210,7 +214,13 @@ void GameManager::BookTake(Card& card, Take take, const Callback& pickEvent) {
 
 void GameManager::SetCombo(int index, bool canBonus) {
   currentCombo = index;
-  if (kLongRunTask.IsCounting() && kLongRunTask.counter.Get() < index) kLongRunTask.counter.Set(index);
+  if (kLongRunTask.IsCounting() && kLongRunTask.counter.Get() < index) {
+    // A run short of the target is a tap's bookkeeping and may wait for the next commit; the run that
+    // completes the task is committed at once.
+    std::optional<SettingsStore::ClockWrites> bookkeeping;
+    if (index < kLongRunTask.target) bookkeeping.emplace(Settings());
+    kLongRunTask.counter.Set(index);
+  }
   Hud().ShowCurrentCombo(index, canBonus);
 }
 

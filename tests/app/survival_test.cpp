@@ -154,6 +154,58 @@ TEST_F(SurvivalTest, AKillLosesAFewSecondsOfTheClockAndNothingBought) {
   munmap(held, sizeof(Held));
 }
 
+/// Plays the script and is killed at once after it.
+[[noreturn]] void PlayAndDie(SessionOptions options, const std::string& script) noexcept {
+  Session session(std::move(options));
+  for (const std::string_view line : Split(script, '\n')) RunCommand(session, line);
+  kill(getpid(), SIGKILL);
+  _exit(1);
+}
+
+TEST_F(SurvivalTest, AKillLosesAFewSecondsOfACardsBookkeepingAndNoTaskThatItCompletes) {
+  // Jokers make a run of any length; from level 50 each card also fills the meter.
+  const auto table = [](int level, int cards) {
+    std::string script = fmt::format("launch\nwait 1\nsketch {} 0,0,0 3:6", level);
+    for (int card = 0; card < cards; ++card) script += ",5:1000";
+    script += fmt::format("\ndeal {}", level);
+    for (int card = 0; card < cards; ++card) script += "\ntapcard table";
+    return script;
+  };
+  struct Case {
+    const char* name;
+    std::string script;
+    /// On disk after the kill.
+    bool meterFilled;
+    int longestRun;
+  };
+  for (const auto& [name, script, meterFilled, longestRun] :
+       {Case{"killed after two cards", table(60, 2) + "\nwait 0.5", false, 13},
+        Case{"killed five seconds later", table(60, 2) + "\nwait 5", true, 13},
+        Case{"killed as the run nears the day's task", table(5, 14), false, 13},
+        Case{"killed as the run completes the day's task", table(5, 15), false, 15}}) {
+    SessionOptions options;
+    options.dataDir = fmt::format("{}/{}", session.options.dataDir, name);
+    {
+      Session first(options);
+      for (const char* command : {"launch", "quit", "set open_level_count int 60", "set CompleteCombo int 13",
+                                  "set has_show_undo_tip int 1", "set ToolLock0 int 1", "set ToolLock1 int 1",
+                                  "set ToolLock6 int 1"})
+        RunCommand(first, command);
+    }
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) PlayAndDie(options, script);
+    int status = 0;
+    waitpid(player, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << name;
+
+    Session reader(options);
+    reader.StartEmpty();
+    EXPECT_EQ(reader.Store().GetFloat("CardBonusFillAmount") > 0, meterFilled) << name;
+    EXPECT_EQ(reader.Store().GetInt("CompleteCombo"), longestRun) << name;
+  }
+}
+
 TEST_F(SurvivalTest, EveryPaymentIsInTheNewestCopyAtOnce) {
   const std::string copy = session.options.dataDir + "/save.db.copy-1";
   const auto copiedGold = [&] {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/core/error.h"
@@ -107,19 +108,25 @@ TEST_F(SettingsStoreTest, DamageMetWhilePlayingLosesNothing) {
   EXPECT_EQ(store.GetInt("0"), 7);
 }
 
+/// Runs `run` as though the disk were full: no file may grow.
+void WithFullDisk(const std::function<void()>& run) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  run();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  std::clearerr(stderr);
+}
+
 TEST_F(SettingsStoreTest, TriesAgainOnceTheDiskHasRoom) {
   {
     SettingsStore store(folder);
     store.SetInt("Gold", 35);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = store.Commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stderr);
+    bool saved = true;
+    WithFullDisk([&] { saved = store.Commit(); });
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(store.CommitFailure(), HasSubstr("save.db"));
@@ -127,6 +134,71 @@ TEST_F(SettingsStoreTest, TriesAgainOnceTheDiskHasRoom) {
     EXPECT_EQ(store.CommitFailure(), "");
   }
   EXPECT_EQ(SettingsStore(folder).GetInt("Gold"), 35);
+}
+
+/// The size of the pages of a file of SQLite's, from its header.
+int PageSize(const std::string& file) {
+  const std::string header = ReadFile(file).substr(16, 2);
+  const int size = static_cast<unsigned char>(header[0]) << 8 | static_cast<unsigned char>(header[1]);
+  return size == 1 ? 65536 : size;
+}
+
+/// A save as an older build wrote it, in pages of 4 KB; its last commit is still in the log when `inLog`.
+void WriteOlderSave(const std::string& file, int gold, bool inLog) {
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  const auto run = [&](const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+  run("PRAGMA page_size = 4096; PRAGMA journal_mode = WAL;"
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  for (int key = 0; key < 300; ++key) run(fmt::format("INSERT INTO settings VALUES ('key{}', {})", key, key));
+  run("PRAGMA wal_checkpoint");
+  run(fmt::format("INSERT INTO settings VALUES ('Gold', {})", gold));
+  if (inLog) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(database);
+}
+
+TEST_F(SettingsStoreTest, GivesAnOlderSaveSmallPagesAndKeepsAllOfIt) {
+  const std::string save = folder + "/save.db";
+  struct Case {
+    const char* name;
+    bool inLog;
+    /// Brought back from its copy in place of a damaged save.
+    bool restored;
+    bool diskFull;
+  };
+  for (const auto& [name, inLog, restored, diskFull] :
+       {Case{"folded", false, false, false}, Case{"its last commit in the log", true, false, false},
+        Case{"a copy brought back", false, true, false}, Case{"on a full disk", true, false, true}}) {
+    std::filesystem::remove_all(folder);
+    WriteOlderSave(save, 40, inLog);
+    if (restored) {
+      // As an older build kept its copies: whole, with no journal of their own.
+      std::string copy = ReadFile(save);
+      copy.replace(18, 2, "\x01\x01");
+      std::filesystem::remove(save);
+      WriteFile(save + ".copy-1", copy);
+      WriteFile(save, std::string(4096, 'x'));
+    }
+    const auto open = [&] {
+      const SettingsStore store(folder);
+      EXPECT_EQ(store.GetInt("Gold"), 40) << name;
+      EXPECT_EQ(store.GetInt("key299"), 299) << name;
+      EXPECT_EQ(store.All().size(), 301) << name;
+      EXPECT_EQ(store.RestoredAge().has_value(), restored) << name;
+    };
+    if (diskFull) {
+      WithFullDisk(open);
+      EXPECT_EQ(PageSize(save), 4096) << name;
+    }
+    // Rewritten at the first launch with room, and taken so into its copies.
+    open();
+    EXPECT_EQ(PageSize(save), 512) << name;
+    SettingsStore(folder).FinishCopy();
+    EXPECT_EQ(PageSize(save + ".copy-1"), 512) << name;
+  }
 }
 
 /// Keys that each frame of the writers below rewrites, and what a frame writes into each.

@@ -1,5 +1,7 @@
 #include "cardscreen/hud/ui_card_bonus.h"
 
+#include <optional>
+
 #include "cardtable/game_manager.h"
 #include "economy/offers/gift_data.h"
 #include "engine/animation/animator.h"
@@ -59,7 +61,12 @@ void UI_CardBonus::ChangeValue(int value, Vec3 /*pos*/) {
   const float fraction = static_cast<float>(currentValue) / static_cast<float>(maxValue);
   tween::Kill(slider);
   tween::Fill(slider, fraction, 0.25f);
-  Settings().SetFloat(kFillKey, fraction);
+  {
+    // Each card's share of the meter may wait for the next commit; emptying it, a use, is committed at once.
+    std::optional<SettingsStore::ClockWrites> bookkeeping;
+    if (value > 0) bookkeeping.emplace(Settings());
+    Settings().SetFloat(kFillKey, fraction);
+  }
 
   const int hand = GameManager::Instance().GetHandCardCount();
   ShowFull(currentValue >= maxValue && hand >= 1 && hand <= kFewHandCards);

@@ -532,6 +532,7 @@ void SaveFile::Open() {
     if (const Statement schema = Prepare("SELECT count(*) FROM sqlite_master"); Step(schema)) {
       fresh = sqlite3_column_int(schema.get(), 0) == 0;
     }
+    UsePageSize();
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (fresh) {
       // Only a file without a single table is new; one whose tables are not the game's is damaged.
@@ -571,6 +572,26 @@ void SaveFile::ExplainRefusal() const {
   if (access(folder.c_str(), W_OK) != 0) {
     throw SaveUnusable(SaveUnusable::Reason::folderNotWritable, folder,
                        "{}: the data folder cannot be written", folder);
+  }
+}
+
+void SaveFile::UsePageSize() {
+  const auto pragma = [this](const char* sql) {
+    const Statement statement = Prepare(sql);
+    return Step(statement) ? sqlite3_column_int(statement.get(), 0) : 0;
+  };
+  const std::string resize = fmt::format("PRAGMA page_size = {}", kPageSize);
+  // A new file takes the size as it is made.
+  if (pragma("PRAGMA page_count") == 0) return Execute(resize.c_str());
+  if (pragma("PRAGMA page_size") == kPageSize) return;
+  // A file of an older build is rewritten once, which only the rollback journal allows; it keeps the file
+  // whole should the process end halfway. Where the disk has no room for that, the file keeps its pages.
+  try {
+    Execute(("PRAGMA journal_mode = DELETE;" + resize + "; VACUUM").c_str());
+  } catch (const DamagedSave&) {
+    throw;
+  } catch (const Error& error) {
+    LogWarning("{}; it keeps pages of {} bytes", error.what(), pragma("PRAGMA page_size"));
   }
 }
 

@@ -110,9 +110,15 @@ class SaveFile {
   static std::optional<std::string> PeekText(const std::string& dataDir, const std::string& key);
 
  private:
+  /// The unit that a commit writes whole, however little of it changed: small, because each commit of the
+  /// clock's touches a few keys only.
+  static constexpr int kPageSize = 512;
+
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   void Open();
+  /// Gives the file pages of kPageSize bytes.
+  void UsePageSize();
   void Close();
   Statement Prepare(const char* sql);
   /// True when the statement gave a row.

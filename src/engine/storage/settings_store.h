@@ -21,7 +21,8 @@ class SaveFile;
 ///
 /// The clock's own writes, as a moment stamped every second or a countdown's seconds left, wait in memory for
 /// the next commit of anything else, or for kClockSeconds, so that a game left alone commits every few
-/// seconds rather than every second; a kill loses no more of them than that.
+/// seconds rather than every second; a kill loses no more of them than that. So may the bookkeeping of each
+/// card taken in a level, which a kill loses with the level.
 ///
 /// A copy of the save is kept beside it, taken when it has opened sound and then now and again while playing.
 /// A save found damaged at launch, or holding fewer commits than a sound copy, comes back from the newest
@@ -58,7 +59,8 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   const Values& All() const { return values; }
 
-  /// While one lives, the store's writes are the clock's: see the class.
+  /// While one lives, the store's writes are the clock's, or bookkeeping that may wait as theirs: see the
+  /// class.
   class ClockWrites {
    public:
     explicit ClockWrites(SettingsStore& store) : store(store) { ++store.clockWriters; }

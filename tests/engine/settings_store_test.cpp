@@ -421,7 +421,10 @@ TEST_F(SettingsStoreTest, CopiesProgressOnlyAndAPaymentAtOnce) {
   const auto copies = [&] { return std::pair(ValuesOfCopy(folder, 1), ValuesOfCopy(folder, 2)); };
   {
     SettingsStore store(folder);
+    // Progress committed twice before a copy is in that copy, and counts for no later one.
     store.SetInt("Gold", 1);
+    store.Commit();
+    store.SetInt("Level", 2);
     store.Commit();
     store.CopyWhenDue(SettingsStore::kCopySeconds);
     store.FinishCopy();

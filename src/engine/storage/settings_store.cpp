@@ -159,7 +159,8 @@ bool SettingsStore::Commit() {
   }
   changedKeys.clear();
   commitFailure.clear();
-  changedSinceCopy = changedSinceCopy || std::exchange(progressChanged, false);
+  // Cleared by every commit that carried progress, so that a copy taken since counts none of it again.
+  if (std::exchange(progressChanged, false)) changedSinceCopy = true;
   return true;
 }
 

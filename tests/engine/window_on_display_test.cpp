@@ -4,8 +4,10 @@
 #include <map>
 #include <ranges>
 #include <thread>
+#include <tuple>
 
 #include "engine/render/window.h"
+#include "engine/ui/draw_order.h"
 #include "support/game_test.h"
 
 // Last, for the names that X11 defines.
@@ -145,16 +147,26 @@ TEST_F(OnTheDisplayTest, AWindowShowsWhatItDrewAgainWithoutTraceAndWritesLittleM
   EXPECT_TRUE(Shown().pixels == drawn.pixels);
 }
 
-/// Whether the window keeps its frame itself and is shown in parts, or the renderer keeps it.
-class ResizedOnTheDisplayTest : public OnTheDisplayTest, public testing::WithParamInterface<bool> {
+/// Whether the window keeps its frame itself and is shown in parts, or the renderer keeps it; and whether a
+/// panel's dim lies over the scene, so that what lies under it is kept in a texture of its own. The dim is
+/// larger than any size tried, so that a frame drawn at a new size before the layout follows is dimmed too.
+class ResizedOnTheDisplayTest : public OnTheDisplayTest,
+                                public testing::WithParamInterface<std::tuple<bool, bool>> {
  protected:
   ResizedOnTheDisplayTest() {
-    Build(R"(<Canvas screen="true">
-               <Image stretch="both" color="#0F0"/>
-               <Image size="100 100" color="#F00"/>
-               <Image at="0 -500" size="50 50" color="#FFF"/>
-             </Canvas>)");
+    Build(fmt::format(R"(<Canvas screen="true">
+                           <Image stretch="both" color="#0F0"/>
+                           <Image size="100 100" color="#F00"/>
+                           <Image at="0 -500" size="50 50" color="#FFF"/>
+                           {}
+                         </Canvas>)",
+                      Dimmed() ? R"(<Image size="4000 4000" color="#00000080"/>
+                                    <Image at="0 80" size="80 80" color="#00F"/>)"
+                               : ""));
   }
+
+  static bool KeepsFrame() { return std::get<0>(GetParam()); }
+  static bool Dimmed() { return std::get<1>(GetParam()); }
 
   static void Step(Window& window) {
     window.PumpEvents();
@@ -170,7 +182,7 @@ class ResizedOnTheDisplayTest : public OnTheDisplayTest, public testing::WithPar
   }
   /// What a window opened at that size shows.
   Bitmap Opened(glm::ivec2 size) const {
-    Window window("Torvane", Vec2(size), GetParam());
+    Window window("Torvane", Vec2(size), KeepsFrame());
     Settle(window);
     return desktop.Shown(size);
   }
@@ -185,14 +197,15 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
   for (const glm::ivec2 size : {first, larger, largest, taller, smaller, screen})
     opened.emplace(std::pair(size.x, size.y), Opened(size));
 
-  const bool keepsFrame = GetParam();
-  Window window("Torvane", Vec2(first), keepsFrame);
-  ASSERT_EQ(window.ShowsParts(), !keepsFrame);
+  // The red square in the middle, darkened where the dim lies over it.
+  const Pixel middle = Dimmed() ? Pixel{127, 0, 0, 255} : Pixel{255, 0, 0, 255};
+  Window window("Torvane", Vec2(first), KeepsFrame());
+  ASSERT_EQ(window.ShowsParts(), !KeepsFrame());
   const auto expectWhole = [&](std::string_view after) {
     Settle(window);
     const glm::ivec2 size(window.Pixels());
     const Bitmap shown = desktop.Shown(size);
-    EXPECT_EQ(shown.At(size.x / 2, size.y / 2), (Pixel{255, 0, 0, 255})) << "the middle " << after;
+    EXPECT_EQ(shown.At(size.x / 2, size.y / 2), middle) << "the middle " << after;
     const Bitmap& whole = opened.at({size.x, size.y});
     const auto differ =
         std::ranges::count_if(std::views::iota(size_t{0}, shown.pixels.size()),
@@ -201,6 +214,9 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
   };
   desktop.Resize(first.x, first.y);
   expectWhole("on opening");
+  DrawList list;
+  BuildDrawList(list);
+  ASSERT_EQ(list.Dim() < list.Items().size(), Dimmed());
 
   // From each size to a larger and to a smaller, past the first size in both ways.
   for (const glm::ivec2 size : {larger, largest, first, taller, largest, smaller, first}) {
@@ -261,7 +277,7 @@ TEST_P(ResizedOnTheDisplayTest, AWindowShowsAtEverySizeAndAfterEveryChangeOfTheD
 }
 
 TEST_P(ResizedOnTheDisplayTest, OnlyAWindowEventThatMayLoseWhatTheWindowShowsDrawsItWhole) {
-  Window window("Torvane", Vec2(kWidth, kHeight), GetParam());
+  Window window("Torvane", Vec2(kWidth, kHeight), KeepsFrame());
   Settle(window);
   for (const auto& [event, whole] : {std::pair(SDL_WINDOWEVENT_ENTER, false),
                                      {SDL_WINDOWEVENT_LEAVE, false},
@@ -287,9 +303,11 @@ TEST_P(ResizedOnTheDisplayTest, OnlyAWindowEventThatMayLoseWhatTheWindowShowsDra
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ResizedOnTheDisplayTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "KeptFrame" : "PartsShown";
+INSTANTIATE_TEST_SUITE_P(, ResizedOnTheDisplayTest,
+                         testing::Combine(testing::Values(false, true), testing::Values(false, true)),
+                         [](const testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                           return fmt::format("{}{}", std::get<0>(info.param) ? "KeptFrame" : "PartsShown",
+                                              std::get<1>(info.param) ? "Dimmed" : "");
                          });
 
 }  // namespace

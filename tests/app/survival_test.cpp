@@ -162,6 +162,24 @@ TEST_F(SurvivalTest, AKillLosesAFewSecondsOfTheClockAndNothingBought) {
   _exit(1);
 }
 
+/// Prepares a save in a folder of its own with the commands of `setup`, then plays it in a game that is
+/// killed at once after `script`.
+SessionOptions KilledAfter(std::string folder, const std::string& setup, const std::string& script) {
+  SessionOptions options;
+  options.dataDir = std::move(folder);
+  {
+    Session first(options);
+    for (const std::string_view line : Split(setup, '\n')) RunCommand(first, line);
+  }
+  const pid_t player = fork();
+  if (player == 0) PlayAndDie(options, script);
+  int status = 0;
+  EXPECT_TRUE(player > 0 && waitpid(player, &status, 0) == player && WIFSIGNALED(status) &&
+              WTERMSIG(status) == SIGKILL)
+      << options.dataDir;
+  return options;
+}
+
 TEST_F(SurvivalTest, AKillLosesAFewSecondsOfACardsBookkeepingAndNoTaskThatItCompletes) {
   // Jokers make a run of any length; from level 50 each card also fills the meter.
   const auto table = [](int level, int cards) {
@@ -183,26 +201,40 @@ TEST_F(SurvivalTest, AKillLosesAFewSecondsOfACardsBookkeepingAndNoTaskThatItComp
         Case{"killed five seconds later", table(60, 2) + "\nwait 5", true, 13},
         Case{"killed as the run nears the day's task", table(5, 14), false, 13},
         Case{"killed as the run completes the day's task", table(5, 15), false, 15}}) {
-    SessionOptions options;
-    options.dataDir = fmt::format("{}/{}", session.options.dataDir, name);
-    {
-      Session first(options);
-      for (const char* command : {"launch", "quit", "set open_level_count int 60", "set CompleteCombo int 13",
-                                  "set has_show_undo_tip int 1", "set ToolLock0 int 1", "set ToolLock1 int 1",
-                                  "set ToolLock6 int 1"})
-        RunCommand(first, command);
-    }
-    const pid_t player = fork();
-    ASSERT_GE(player, 0);
-    if (player == 0) PlayAndDie(options, script);
-    int status = 0;
-    waitpid(player, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << name;
-
+    const SessionOptions options = KilledAfter(
+        fmt::format("{}/{}", session.options.dataDir, name),
+        "launch\nquit\nset open_level_count int 60\nset CompleteCombo int 13\n"
+        "set has_show_undo_tip int 1\nset ToolLock0 int 1\nset ToolLock1 int 1\nset ToolLock6 int 1",
+        script);
     Session reader(options);
     reader.StartEmpty();
     EXPECT_EQ(reader.Store().GetFloat("CardBonusFillAmount") > 0, meterFilled) << name;
     EXPECT_EQ(reader.Store().GetInt("CompleteCombo"), longestRun) << name;
+  }
+}
+
+TEST_F(SurvivalTest, AKillWhileStarsFlyToTheChestLosesNoneAndPaysNoneTwice) {
+  // Level 9 was passed with three stars; they show up from 0.1 s and land at 1.1, 1.37 and 1.63 s.
+  struct Case {
+    const char* name;
+    int inChest;
+    const char* script;
+    int afterwards;
+  };
+  for (const auto& [name, inChest, script, afterwards] :
+       {Case{"killed as the stars show up", 5, "launch\nwait 0.5", 8},
+        Case{"killed after the first landed", 5, "launch\nwait 1.2", 8},
+        Case{"killed after the second landed", 5, "launch\nwait 1.5", 8},
+        Case{"killed after the flight", 5, "launch\nwait 3", 8},
+        Case{"killed as the chest fills", 18, "launch\nwait 1.5", 20}}) {
+    Session next(KilledAfter(fmt::format("{}/{}", session.options.dataDir, name),
+                             fmt::format("launch\nquit\nset open_level_count int 10\nset LevelStar9 int 3\n"
+                                         "set star_chest_star_count int {}",
+                                         inChest),
+                             script));
+    for (const char* command : {"launch", "home"}) RunCommand(next, command);
+    EXPECT_EQ(next.Store().GetInt("star_chest_star_count"), afterwards) << name;
+    EXPECT_EQ(next.Store().GetInt("level_star_collected_9"), 1) << name;
   }
 }
 

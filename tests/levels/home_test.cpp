@@ -180,6 +180,21 @@ TEST_F(HomeTest, LeavingDuringTheStarFlightGivesInputBack) {
   Play("home\nlacks tree StarToChest");
 }
 
+TEST_F(HomeTest, TheChestCountsItsStarsAsTheyLandThoughAllAreSavedAtOnce) {
+  Play("quit\nset open_level_count int 10\nset LevelStar9 int 3\nset star_chest_star_count int 5\nlaunch");
+  // They land at 1.1, 1.37 and 1.63 s.
+  for (const auto& [wait, shown] : {std::pair{"0.5", "5/20"}, {"0.7", "6/20"}, {"0.6", "8/20"}}) {
+    Play(fmt::format("wait {}\nsees texts {}", wait, shown));
+    EXPECT_EQ(Settings().GetInt("star_chest_star_count"), 8) << shown;
+  }
+
+  // Leaving on the way shows every star at once, and none that land later count again.
+  Play("quit\nset open_level_count int 11\nset LevelStar10 int 3\nlaunch\nwait 0.7");
+  SceneMngr::Instance().GotoSceneGame();
+  Play("wait 2\nhome\nsees texts 11/20");
+  EXPECT_EQ(Settings().GetInt("star_chest_star_count"), 11);
+}
+
 TEST_F(HomeTest, LateStarChestsPayWhatTheyDrew) {
   for (int chest = 10; chest < 40; ++chest) {
     Play(fmt::format("set star_chest_index int {}\nset Gold int 0", chest));

@@ -1,6 +1,7 @@
 #include "levels/chests/star_chest_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app.h"
 #include "frame/state/saved_int.h"
@@ -30,13 +31,29 @@ constexpr int kMostGems = 14;
 }  // namespace
 
 int StarChestModel::GetStarCount() const {
-  return kStarCount.Get();
+  return kStarCount.Get() - starsOnTheWay;
+}
+
+void StarChestModel::SendStars(int count) {
+  LandSentStars();
+  const int stored = std::clamp(count, 0, std::max(MAX_STARS - GetStarCount(), 0));
+  kStarCount.Add(stored);
+  starsOnTheWay = stored;
 }
 
 void StarChestModel::AddOneStar() {
-  if (IsFull()) return;
-  kStarCount.Add(1);
+  if (starsOnTheWay > 0) {
+    --starsOnTheWay;
+  } else if (IsFull()) {
+    return;
+  } else {
+    kStarCount.Add(1);
+  }
   actionStarChanged.Raise();
+}
+
+void StarChestModel::LandSentStars() {
+  if (std::exchange(starsOnTheWay, 0) > 0) actionStarChanged.Raise();
 }
 
 bool StarChestModel::IsOpened() const {
@@ -45,6 +62,7 @@ bool StarChestModel::IsOpened() const {
 
 void StarChestModel::SetOpened() {
   kEverOpened.SetFlag();
+  starsOnTheWay = 0;
   kStarCount.Set(0);
   kChestIndex.Add(1);
   actionChestChanged.Raise();

@@ -13,10 +13,16 @@ class StarChestModel : public BaseSingleton<StarChestModel> {
  public:
   static constexpr int MAX_STARS = 20;
 
+  /// The stars that have reached the chest; those still flying to it are not counted yet.
   int GetStarCount() const;
   bool IsFull() const { return GetStarCount() >= MAX_STARS; }
-  /// A star that finds the chest full is lost.
+  /// Saves at once the stars about to fly to the chest, as many as it has room for, so that they reach the
+  /// disk in the same commit as whatever marks them sent. Each then shows as it lands, with AddOneStar.
+  void SendStars(int count);
+  /// A star reaches the chest: one of those sent, or else one more. A star that finds the chest full is lost.
   void AddOneStar();
+  /// Shows at once the sent stars that will not land.
+  void LandSentStars();
 
   /// Whether any star chest has ever been opened.
   bool IsOpened() const;
@@ -34,6 +40,10 @@ class StarChestModel : public BaseSingleton<StarChestModel> {
   bool isOpening = false;
   Signal<> actionStarChanged;
   Signal<> actionChestChanged;
+
+ private:
+  /// Saved, and not yet landed.
+  int starsOnTheWay = 0;
 };
 
 }  // namespace torvane

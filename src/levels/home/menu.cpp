@@ -80,9 +80,13 @@ void Menu::OnEnable() {
 
   SceneMngr::Instance().DisableEventSystem();
   if (!levels.IsStarCollected(passed) && !StarChestModel::Instance().IsFull()) {
-    starsFlying = true;
-    StartRoutine(FlyStars(std::min(levels.GetLevelStarCount(passed), kMostStars)));
+    // The stars are in the chest on disk before they fly, in the commit that marks them collected, so that
+    // a game killed on the way neither loses them nor sends them again.
+    const int stars = std::min(levels.GetLevelStarCount(passed), kMostStars);
+    StarChestModel::Instance().SendStars(stars);
     levels.SetStarCollected(passed);
+    starsFlying = true;
+    StartRoutine(FlyStars(stars));
     if (next > IdleFarmModel::OpenLevel) StartRoutine(PlayButtonSeedJumpToFarmIcon());
     ShowLevel(passed);
   } else {
@@ -249,7 +253,9 @@ Ref<Node> Menu::ShowUpStar(int index) {
 
 void Menu::SendStarToChest(Node& star, int index) {
   tween::Scale(star, 0.3f, 0.3f);
-  tween::MoveLocal(star, transformStarEndPos->LocalPosition(), 0.3f).Then(this, [index] {
+  tween::MoveLocal(star, transformStarEndPos->LocalPosition(), 0.3f).Then(this, [this, index] {
+    // A flight cut short has shown all its stars already.
+    if (!starsFlying) return;
     StarChestModel::Instance().AddOneStar();
     PlayEffect("star_chest_collect_" + std::to_string(index + 1));
   });
@@ -259,6 +265,7 @@ void Menu::SendStarToChest(Node& star, int index) {
 
 void Menu::EndStarFlight() {
   starsFlying = false;
+  StarChestModel::Instance().LandSentStars();
   for (const auto& star : std::exchange(waitingStars, {})) {
     if (star) star->Destroy();
   }

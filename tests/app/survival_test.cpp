@@ -238,6 +238,40 @@ TEST_F(SurvivalTest, AKillWhileStarsFlyToTheChestLosesNoneAndPaysNoneTwice) {
   }
 }
 
+TEST_F(SurvivalTest, AKillDuringTheLevelCompletePanelLosesNothingOfTheWin) {
+  // Level 30 is won with three stars, whose coins land in the piggy at 0.93, 1.43 and 1.93 s; from 240 gems
+  // the second opens the piggy panel, and from 480 the third bounces off the full piggy.
+  struct Case {
+    const char* name;
+    int gems;
+    const char* script;
+    int gemsAfter;
+  };
+  for (const auto& [name, gems, script, gemsAfter] :
+       {Case{"killed as the panel opens", 100, "", 170},
+        Case{"killed as the first star lands", 100, "\nwait 0.5", 170},
+        Case{"killed between two coins", 100, "\nwait 1.2", 170},
+        Case{"killed as the piggy panel opens", 240, "\nwait 1.5", 310},
+        Case{"killed as a coin bounces off the full piggy", 480, "\nwait 2", 500},
+        Case{"killed after every coin", 100, "\nwait 3", 170}}) {
+    const SessionOptions options =
+        KilledAfter(fmt::format("{}/{}", session.options.dataDir, name),
+                    fmt::format("launch\nquit\nset open_level_count int 30\nset piggy_gems int {}", gems),
+                    fmt::format("launch\ndeal 30\nsolve{}", script));
+    Session reader(options);
+    reader.StartEmpty();
+    const SettingsStore& kept = reader.Store();
+    EXPECT_EQ(kept.GetInt("piggy_gems"), gemsAfter) << name;
+    EXPECT_EQ(kept.GetInt("LevelStar30"), 3) << name;
+    EXPECT_EQ(kept.GetInt("Stage30Star"), 3) << name;
+    EXPECT_EQ(kept.GetInt("open_level_count"), 31) << name;
+    EXPECT_EQ(kept.GetInt("PassCount0"), 1) << name;
+    EXPECT_EQ(kept.GetInt("PassCount30"), 1) << name;
+    // Two gold cards taken in play, with the one kept from the start.
+    EXPECT_EQ(kept.GetInt("gold_card"), 3) << name;
+  }
+}
+
 TEST_F(SurvivalTest, EveryPaymentIsInTheNewestCopyAtOnce) {
   const std::string copy = session.options.dataDir + "/save.db.copy-1";
   const auto copiedGold = [&] {

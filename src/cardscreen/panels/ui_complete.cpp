@@ -147,6 +147,7 @@ void UIComplete::ShowStars(int level) {
   levels.SetLevelStarCount(level, GameManager::Instance().currentStarCount);
 
   const int best = levels.GetLevelStarCount(level);
+  piggyBankContent->BankStars(best);
   for (int star = 1; star <= std::ssize(stars); ++star) {
     stars[star - 1]->SetActive(star <= best);
     // As they land in the "complete_stars" animation.

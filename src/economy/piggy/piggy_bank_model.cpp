@@ -1,5 +1,7 @@
 #include "economy/piggy/piggy_bank_model.h"
 
+#include <algorithm>
+
 #include "frame/state/saved_int.h"
 #include "levels/level_data_manager.h"
 
@@ -13,11 +15,14 @@ const SavedInt kSeen("new_piggy");
 }  // namespace
 
 PiggyStatus PiggyBankModel::GetStatus() const {
+  return StatusWith(CurrentGems());
+}
+
+PiggyStatus PiggyBankModel::StatusWith(int gems) const {
   const int index = PiggyIndex();
   if (index < 0 || index >= std::ssize(openLevels)) return PiggyStatus::NotReady;
   if (LevelDataManager::Instance().OpenLevelsCount() < openLevels[index]) return PiggyStatus::NotReady;
 
-  const int gems = CurrentGems();
   if (gems >= maxGems) return PiggyStatus::Full;
   if (gems > minBuyGems) return PiggyStatus::ReadyToBuy;
   return gems > 0 || kSeen[index].IsSet() ? PiggyStatus::CanNotBuy : PiggyStatus::NewPiggy;
@@ -46,7 +51,22 @@ bool PiggyBankModel::AddGems(int gems) {
   return true;
 }
 
+int PiggyBankModel::AddUnshownGems(int gems) {
+  const int before = CurrentGems();
+  if (before >= maxGems) return 0;
+  SetCurrentGems(SaturatingAdd(before, gems));
+  const int added = CurrentGems() - before;
+  unshownGems += added;
+  return added;
+}
+
+void PiggyBankModel::ShowGems(int gems) {
+  unshownGems -= std::clamp(gems, 0, unshownGems);
+  changeAction.Raise();
+}
+
 void PiggyBankModel::SetPiggyBought() {
+  unshownGems = 0;
   kIndex.Add(1);
   changeAction.Raise();
 }

@@ -23,6 +23,8 @@ class PiggyBankModel : public BaseSingleton<PiggyBankModel> {
   Signal<> changeAction;
 
   PiggyStatus GetStatus() const;
+  /// What the status would be with that many gems in the current piggy.
+  PiggyStatus StatusWith(int gems) const;
   bool IsFull() const { return GetStatus() == PiggyStatus::Full; }
   bool CanBuy() const { return GetStatus() >= PiggyStatus::ReadyToBuy; }
   /// The player has been shown the current piggy; only then does it take coins.
@@ -35,8 +37,18 @@ class PiggyBankModel : public BaseSingleton<PiggyBankModel> {
 
   /// False if the piggy is full already.
   bool AddGems(int gems);
+  /// Adds gems that the views leave out until ShowGems is told of them, and says how many the piggy took.
+  int AddUnshownGems(int gems);
+  /// Shows that many of the gems added unshown; maxGems shows them all.
+  void ShowGems(int gems);
+  /// The gems that the views show: all but those added unshown.
+  int ShownGems() const { return CurrentGems() - unshownGems; }
+  PiggyStatus ShownStatus() const { return StatusWith(ShownGems()); }
   void SetPiggyBought();
   void SetNewReaded();
+
+ private:
+  int unshownGems = 0;
 };
 
 }  // namespace torvane

@@ -26,7 +26,8 @@ TORVANE_COMPONENT(PiggyBankContent);
 TORVANE_COMPONENT(PiggyItem);
 
 std::string PiggyCaption() {
-  return MainText(PiggyBankModel::Instance().IsFull() ? main_text::kFull : kTotalText);
+  return MainText(PiggyBankModel::Instance().ShownStatus() == PiggyStatus::Full ? main_text::kFull
+                                                                                : kTotalText);
 }
 
 void PiggyView::Bind(Binder& bind) {
@@ -40,11 +41,11 @@ void PiggyView::OnButtonPiggyTaped() {
 }
 
 void PiggyView::ShowGems() {
-  textCount->SetText(PiggyBankModel::Instance().CurrentGems());
+  textCount->SetText(PiggyBankModel::Instance().ShownGems());
 }
 
 void PiggyView::ShowMood() {
-  piggy->Play(PiggyBankModel::Instance().IsFull() ? "animation" : "standy", true);
+  piggy->Play(PiggyBankModel::Instance().ShownStatus() == PiggyStatus::Full ? "animation" : "standy", true);
 }
 
 void PiggyBankContent::Bind(Binder& bind) {
@@ -62,8 +63,32 @@ void PiggyBankContent::RefreshContent() {
   ShowMood();
 }
 
+void PiggyBankContent::OnDisable() {
+  // Coins that did not land show no more.
+  if (Banked()) PiggyBankModel::Instance().ShowGems(PiggyBankModel::maxGems);
+  bankedPiggy = -1;
+  PiggyView::OnDisable();
+}
+
+bool PiggyBankContent::Banked() const {
+  return bankedPiggy >= 0 && bankedPiggy == PiggyBankModel::Instance().PiggyIndex();
+}
+
+void PiggyBankContent::BankStars(int stars) {
+  PiggyBankModel& model = PiggyBankModel::Instance();
+  if (Banked()) model.ShowGems(PiggyBankModel::maxGems);
+  bankedPiggy = -1;
+  bankedGems.clear();
+  // A piggy that is not saving takes no coin.
+  if (!model.IsSaving()) return;
+  bankedPiggy = model.PiggyIndex();
+  for (int index = 0; index < std::min<int>(stars, std::ssize(PiggyBankModel::starGems)); ++index)
+    bankedGems.push_back(model.AddUnshownGems(PiggyBankModel::starGems[index]));
+}
+
 void PiggyBankContent::TryAddCoinsToPiggy(int index) {
-  if (index >= std::ssize(PiggyBankModel::starGems) || !PiggyBankModel::Instance().IsSaving()) return;
+  if (index >= std::ssize(PiggyBankModel::starGems)) return;
+  if (Banked() ? index >= std::ssize(bankedGems) : !PiggyBankModel::Instance().IsSaving()) return;
 
   Node& start = *transformGoldStarts.at(index);
   Node& coin = Instantiate("RotateCoin", start);
@@ -78,20 +103,26 @@ void PiggyBankContent::TryAddCoinsToPiggy(int index) {
 void PiggyBankContent::LandCoin(Node& coin, int index) {
   PiggyBankModel& model = PiggyBankModel::Instance();
   PlayEffect("piggy_add_gems");
-  const PiggyStatus before = model.GetStatus();
+  const PiggyStatus before = model.ShownStatus();
   if (before == PiggyStatus::Full) {
     const Vec3 end = coin.LocalPosition();
     tween::JumpLocal(coin, {end.x + RandomRange(-80, 80), end.y - 100, kCoinDepth}, kBounceHeight,
                      kBounceTime);
     coin.Destroy(kBounceTime);
   } else {
-    model.AddGems(PiggyBankModel::starGems[index]);
+    // Gems banked with the win are in the piggy already, and only show now.
+    if (Banked()) {
+      model.ShowGems(bankedGems.at(index));
+    } else {
+      model.AddGems(PiggyBankModel::starGems[index]);
+    }
     coin.Destroy();
   }
   piggy->Play("animation2", false);
   piggy->Queue("standy", true);
 
-  if (model.GetStatus() != before && model.CanBuy()) {
+  const PiggyStatus after = model.ShownStatus();
+  if (after != before && after >= PiggyStatus::ReadyToBuy) {
     model.SetNewReaded();
     OpenPanel(UIPanelType::UIPiggyBank);
   }
@@ -103,7 +134,7 @@ void PiggyItem::Bind(Binder& bind) {
 }
 
 void PiggyItem::RefreshContent() {
-  const PiggyStatus status = PiggyBankModel::Instance().GetStatus();
+  const PiggyStatus status = PiggyBankModel::Instance().ShownStatus();
   objContent->SetActive(status != PiggyStatus::NotReady);
   objNormal->SetActive(status != PiggyStatus::Full);
   objFull->SetActive(status == PiggyStatus::Full);

@@ -34,13 +34,24 @@ class PiggyView : public Component {
 class PiggyBankContent : public PiggyView {
  public:
   void Bind(Binder& bind) override;
+  void OnDisable() override;
 
+  /// Puts the gems of a level's first `stars` stars in the piggy at once, so that they are saved with the
+  /// win; the coins that the stars throw then only show them as they land.
+  void BankStars(int stars);
   /// For star 0, 1 or 2.
   void TryAddCoinsToPiggy(int index);
 
  private:
   void RefreshContent() override;
   void LandCoin(Node& coin, int index);
+  /// Whether BankStars filled the current piggy; once it is bought, a coin left fills the next as it lands.
+  bool Banked() const;
+
+  /// The piggy that BankStars filled, or -1.
+  int bankedPiggy = -1;
+  /// What each star's coin put in it.
+  std::vector<int> bankedGems;
 
   Ref<Node> objPiggy;
   /// Takes the piggy's place while there is none.

@@ -58,17 +58,20 @@ void UIPiggyBank::OnEnter() {
 
 void UIPiggyBank::RefreshContent() {
   const PiggyBankModel& model = PiggyBankModel::Instance();
-  const bool canBuy = model.CanBuy();
-  const int heading = model.IsFull() ? kFullText : canBuy ? kReadyText : kSavingText;
+  // As the piggy of the level-complete panel shows it while its coins land.
+  const PiggyStatus status = model.ShownStatus();
+  const bool canBuy = status >= PiggyStatus::ReadyToBuy;
+  const bool full = status == PiggyStatus::Full;
+  const int heading = full ? kFullText : canBuy ? kReadyText : kSavingText;
   textBold->SetText(MainText(heading));
   textInfo->SetText(MainText(heading + 1));
   textDes->SetText(PiggyCaption());
-  textGemsCount->SetText(model.CurrentGems());
+  textGemsCount->SetText(model.ShownGems());
   textPrice->SetText(PriceText(DataManager::FixedData().piggyBankData.price));
-  imageFill->SetFillAmount(static_cast<float>(model.CurrentGems()) / PiggyBankModel::maxGems);
+  imageFill->SetFillAmount(static_cast<float>(model.ShownGems()) / PiggyBankModel::maxGems);
   SetButtonAvailable(*buttonCollect, canBuy);
   buttonCollect->GetNode().Need<Animator>().SetEnabled(canBuy);
-  piggy->Play(canBuy && !model.IsFull() ? "standy" : "animation", canBuy);
+  piggy->Play(canBuy && !full ? "standy" : "animation", canBuy);
 }
 
 void UIPiggyBank::OnButtonCollectTaped() {

@@ -54,8 +54,8 @@ void UIStore::OnEnter() {
 
 void UIStore::RefreshContent() {
   objFirst->SetActive(!FirstHaveBought());
-  textPiggyCount->SetText(std::to_string(PiggyBankModel::Instance().CurrentGems()));
-  objPiggy->SetActive(PiggyBankModel::Instance().CanBuy());
+  textPiggyCount->SetText(std::to_string(PiggyBankModel::Instance().ShownGems()));
+  objPiggy->SetActive(PiggyBankModel::Instance().ShownStatus() >= PiggyStatus::ReadyToBuy);
 }
 
 void UIStore::ShowRows(bool all) {

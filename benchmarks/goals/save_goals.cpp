@@ -139,12 +139,19 @@ void MeasureSaving() {
   Remark("each over six minutes of the game's time; the bytes handed to files, copies included");
   Play(session, "home\ndismiss");
   std::string play;
-  for (int level = kLevel; level < kLevel + 6; ++level) {
+  constexpr int kLevelsWon = 6;
+  for (int level = kLevel; level < kLevel + kLevelsWon; ++level) {
     play += fmt::format(
         "deal {}\nsolve\nwait 6\ndismiss UIComplete\ntap OnButtonToMapTaped\nwait 6\ndismiss\n", level);
   }
+  const std::int64_t commits = session.Store().CommitCount();
+  const double bytes = BytesWritten();
   Report("six levels won at the solver's pace: written a minute", KilobytesAMinute(session, play), "KB",
          Bound::AtMost, kPlayGoal);
+  Remark(
+      fmt::format("a level won, from its deal to the home screen: {:.1f} commits, {:.1f} KB, copies included",
+                  static_cast<double>(session.Store().CommitCount() - commits) / kLevelsWon,
+                  (BytesWritten() - bytes) / 1e3 / kLevelsWon));
 
   const SettingsStore::Values values = session.Store().All();
   Play(session, "quit");

@@ -383,6 +383,8 @@ TEST_F(SettingsStoreTest, CommitsTheClocksWritesWithTheNextOrOnceTheyHaveWaited)
       }
       store.CommitDue(kFrame);
       for (double waited = kFrame; waited < seconds + kFrame / 2; waited += kFrame) store.CommitDue(kFrame);
+      // A commit of the clock's alone, or with the player's, but never one of each.
+      EXPECT_EQ(store.CommitCount(), clockKept ? 2 : 1) << name;
       // Killed here: nothing more reaches the disk.
     }
     const SettingsStore store(save);

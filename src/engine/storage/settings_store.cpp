@@ -159,6 +159,7 @@ bool SettingsStore::Commit() {
   }
   changedKeys.clear();
   commitFailure.clear();
+  ++commitCount;
   // Cleared by every commit that carried progress, so that a copy taken since counts none of it again.
   if (std::exchange(progressChanged, false)) changedSinceCopy = true;
   return true;

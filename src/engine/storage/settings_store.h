@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ class SettingsStore {
   /// Waits for the copy being written, if any.
   void FinishCopy();
 
+  /// How many commits have carried writes since the store opened.
+  std::int64_t CommitCount() const { return commitCount; }
   /// Why the last commit failed; empty while saving works.
   const std::string& CommitFailure() const { return commitFailure; }
   /// Where a save that was found damaged on opening now lies; empty when it was sound.
@@ -113,6 +116,7 @@ class SettingsStore {
   /// Something besides the clock has written since the last commit.
   bool progressChanged = false;
   std::unique_ptr<SaveFile> file;
+  std::int64_t commitCount = 0;
   std::string commitFailure;
   std::string damagedFile;
   std::optional<std::chrono::seconds> restoredAge;

@@ -238,22 +238,26 @@ TEST_F(SurvivalTest, AKillWhileStarsFlyToTheChestLosesNoneAndPaysNoneTwice) {
   }
 }
 
-TEST_F(SurvivalTest, AKillDuringTheLevelCompletePanelLosesNothingOfTheWin) {
+TEST_F(SurvivalTest, AKillAtAnyMomentOfAWinLosesNothingOfIt) {
   // Level 30 is won with three stars, whose coins land in the piggy at 0.93, 1.43 and 1.93 s; from 240 gems
-  // the second opens the piggy panel, and from 480 the third bounces off the full piggy.
+  // the second opens the piggy panel, and from 480 the third bounces off the full piggy. Back on the home
+  // screen the stars fly to the chest.
   struct Case {
     const char* name;
     int gems;
     const char* script;
     int gemsAfter;
+    int inChest;
   };
-  for (const auto& [name, gems, script, gemsAfter] :
-       {Case{"killed as the panel opens", 100, "", 170},
-        Case{"killed as the first star lands", 100, "\nwait 0.5", 170},
-        Case{"killed between two coins", 100, "\nwait 1.2", 170},
-        Case{"killed as the piggy panel opens", 240, "\nwait 1.5", 310},
-        Case{"killed as a coin bounces off the full piggy", 480, "\nwait 2", 500},
-        Case{"killed after every coin", 100, "\nwait 3", 170}}) {
+  for (const auto& [name, gems, script, gemsAfter, inChest] :
+       {Case{"killed as the panel opens", 100, "", 170, 0},
+        Case{"killed as the first star lands", 100, "\nwait 0.5", 170, 0},
+        Case{"killed between two coins", 100, "\nwait 1.2", 170, 0},
+        Case{"killed as the piggy panel opens", 240, "\nwait 1.5", 310, 0},
+        Case{"killed as a coin bounces off the full piggy", 480, "\nwait 2", 500, 0},
+        Case{"killed after every coin", 100, "\nwait 3", 170, 0},
+        Case{"killed as the stars fly to the chest", 100, "\nwait 3\ntap OnButtonToMapTaped\nwait 1.2", 170,
+             3}}) {
     const SessionOptions options =
         KilledAfter(fmt::format("{}/{}", session.options.dataDir, name),
                     fmt::format("launch\nquit\nset open_level_count int 30\nset piggy_gems int {}", gems),
@@ -269,6 +273,8 @@ TEST_F(SurvivalTest, AKillDuringTheLevelCompletePanelLosesNothingOfTheWin) {
     EXPECT_EQ(kept.GetInt("PassCount30"), 1) << name;
     // Two gold cards taken in play, with the one kept from the start.
     EXPECT_EQ(kept.GetInt("gold_card"), 3) << name;
+    EXPECT_EQ(kept.GetInt("star_chest_star_count"), inChest) << name;
+    EXPECT_EQ(kept.GetInt("level_star_collected_30"), inChest > 0) << name;
   }
 }
 

@@ -46,8 +46,7 @@ void PiggyBankModel::SetPiggyIndex(int value) {
 
 bool PiggyBankModel::AddGems(int gems) {
   if (CurrentGems() >= maxGems) return false;
-  SetCurrentGems(SaturatingAdd(CurrentGems(), gems));
-  changeAction.Raise();
+  ShowGems(AddUnshownGems(gems));
   return true;
 }
 

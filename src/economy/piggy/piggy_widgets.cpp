@@ -87,8 +87,8 @@ void PiggyBankContent::BankStars(int stars) {
 }
 
 void PiggyBankContent::TryAddCoinsToPiggy(int index) {
-  if (index >= std::ssize(PiggyBankModel::starGems)) return;
-  if (Banked() ? index >= std::ssize(bankedGems) : !PiggyBankModel::Instance().IsSaving()) return;
+  // Once the piggy is bought, what the coins left would have shown has been paid with it.
+  if (!Banked() || index >= std::ssize(bankedGems)) return;
 
   Node& start = *transformGoldStarts.at(index);
   Node& coin = Instantiate("RotateCoin", start);
@@ -110,12 +110,8 @@ void PiggyBankContent::LandCoin(Node& coin, int index) {
                      kBounceTime);
     coin.Destroy(kBounceTime);
   } else {
-    // Gems banked with the win are in the piggy already, and only show now.
-    if (Banked()) {
-      model.ShowGems(bankedGems.at(index));
-    } else {
-      model.AddGems(PiggyBankModel::starGems[index]);
-    }
+    // The gems are in the piggy since the win, and only show now.
+    if (Banked()) model.ShowGems(bankedGems.at(index));
     coin.Destroy();
   }
   piggy->Play("animation2", false);

@@ -45,7 +45,7 @@ class PiggyBankContent : public PiggyView {
  private:
   void RefreshContent() override;
   void LandCoin(Node& coin, int index);
-  /// Whether BankStars filled the current piggy; once it is bought, a coin left fills the next as it lands.
+  /// Whether BankStars filled the current piggy, which has not been bought since.
   bool Banked() const;
 
   /// The piggy that BankStars filled, or -1.

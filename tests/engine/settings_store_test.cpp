@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
@@ -201,8 +202,10 @@ TEST_F(SettingsStoreTest, GivesAnOlderSaveSmallPagesAndKeepsAllOfIt) {
   }
 }
 
-/// Keys that each frame of the writers below rewrites, and what a frame writes into each.
+/// Keys that each frame of the writers below rewrites, and what a frame writes into each. Those that begin
+/// with a 1 are packed, over several rows.
 constexpr int kFrameKeys = 40;
+const std::vector<std::string> kFramePacked = {"1"};
 std::string FrameText(int frame) {
   return std::to_string(frame) + std::string(300, '.');
 }
@@ -210,7 +213,7 @@ std::string FrameText(int frame) {
 /// Commits frame after frame, taking copies as they fall due if asked, until it is killed.
 [[noreturn]] void WriteFramesForEver(const std::string& folder, bool copies) {
   [&]() noexcept {
-    SettingsStore store(folder);
+    SettingsStore store(folder, {}, kFramePacked);
     for (int frame = store.GetInt("frame") + 1;; ++frame) {
       store.SetInt("frame", frame);
       for (int key = 0; key < kFrameKeys; ++key) store.SetString(std::to_string(key), FrameText(frame));
@@ -243,7 +246,7 @@ TEST_F(SettingsStoreTest, AKilledWriterLeavesWholeFramesOnly) {
     // The first rounds are short enough to strike while the file is being made.
     ASSERT_NO_FATAL_FAILURE(StrikeWriter(folder, false, random.Range(0, 500 * (round + 1))));
 
-    const SettingsStore store(folder);
+    const SettingsStore store(folder, {}, kFramePacked);
     ASSERT_EQ(store.DamagedFile(), "");
     const int frame = store.GetInt("frame");
     ASSERT_GE(frame, lastFrame);
@@ -262,12 +265,12 @@ TEST_F(SettingsStoreTest, AKillWhileACopyIsWrittenLeavesASoundSaveAndASoundCopy)
       ASSERT_EQ(store.GetString(std::to_string(key), FrameText(0)), FrameText(frame));
   };
   {
-    SettingsStore store(folder);
+    SettingsStore store(folder, {}, kFramePacked);
     store.SetInt("frame", 1);
     for (int key = 0; key < kFrameKeys; ++key) store.SetString(std::to_string(key), FrameText(1));
     store.Commit();
   }
-  { const SettingsStore store(folder); }
+  { const SettingsStore store(folder, {}, kFramePacked); }
   RandomSource random(2);
   int newestRestored = 0;
   for (int round = 0; round < 60; ++round) {
@@ -280,13 +283,13 @@ TEST_F(SettingsStoreTest, AKillWhileACopyIsWrittenLeavesASoundSaveAndASoundCopy)
       const std::string probe = folder + "/probe";
       std::filesystem::remove_all(probe);
       WriteFile(probe + "/save.db", *bytes);
-      const SettingsStore store(probe);
+      const SettingsStore store(probe, {}, kFramePacked);
       ASSERT_EQ(store.DamagedFile(), "") << copy;
       expectWhole(store);
     }
     int frame = 0;
     {
-      const SettingsStore store(folder);
+      const SettingsStore store(folder, {}, kFramePacked);
       ASSERT_EQ(store.DamagedFile(), "");
       expectWhole(store);
       frame = store.GetInt("frame");
@@ -294,7 +297,7 @@ TEST_F(SettingsStoreTest, AKillWhileACopyIsWrittenLeavesASoundSaveAndASoundCopy)
     // Only the copies are left to bring it back.
     WriteFile(folder + "/save.db", "spoilt");
     std::filesystem::remove(folder + "/save.db-wal");
-    const SettingsStore store(folder);
+    const SettingsStore store(folder, {}, kFramePacked);
     ASSERT_TRUE(store.RestoredAge()) << round;
     expectWhole(store);
     EXPECT_LE(store.GetInt("frame"), frame);
@@ -490,21 +493,25 @@ void WriteOldSave(const std::string& folder, const std::string& rows) {
              rows);
 }
 
+/// Puts `to` in the place of the first `from` in the file, as damage would.
+void Flip(const std::string& file, std::string_view from, std::string_view to) {
+  std::string bytes = ReadFile(file);
+  const size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos);
+  WriteFile(file, bytes.replace(at, from.size(), to));
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void()> damage;
+  /// The coins after the next launch: 5033 when the save stays, 2 for its newest copy.
+  int gold;
+};
+
 TEST_F(SettingsStoreTest, DamageThatSQLiteCannotSeeBringsBackTheNewestSoundCopy) {
   const std::string save = folder + "/save.db";
-  const auto flip = [&](std::string_view from, std::string_view to) {
-    std::string bytes = ReadFile(save);
-    const size_t at = bytes.find(from);
-    ASSERT_NE(at, std::string::npos);
-    WriteFile(save, bytes.replace(at, from.size(), to));
-  };
-  struct Case {
-    const char* name;
-    std::function<void()> damage;
-    /// The coins after the next launch: 5033 when the save stays, 2 for its newest copy.
-    int gold;
-  };
-  const Case cases[] = {
+  const auto flip = [&](std::string_view from, std::string_view to) { Flip(save, from, to); };
+  const DamageCase cases[] = {
       {"untouched", [] {}, 5033},
       // 5,033 coins, 0x13a9, written after their key, become 21,417.
       {"coins flipped", [&] { flip("Gold\x13\xa9", "Gold\x53\xa9"); }, 2},
@@ -540,11 +547,163 @@ TEST_F(SettingsStoreTest, DamageThatSQLiteCannotSeeBringsBackTheNewestSoundCopy)
   }
 }
 
+TEST_F(SettingsStoreTest, DamageToThePackedRowsBringsBackTheNewestSoundCopy) {
+  const std::string save = folder + "/save.db";
+  const std::vector<std::string> packed = {"Gold", "note"};
+  const auto flip = [&](std::string_view from, std::string_view to) { Flip(save, from, to); };
+  // The note fills a row of its own, which the coins' row comes before.
+  const std::string note = "level 122" + std::string(600, 'x');
+  // A save whose rows each hold one key in `settings`.
+  const std::string other = folder + "-other";
+  {
+    SettingsStore store(other);
+    store.SetString("note", note);
+    store.Commit();
+  }
+  const DamageCase cases[] = {
+      {"untouched", [] {}, 5033},
+      // 5,033 coins are 10,066 in zigzag, 0xd2 0x4e, after their key and its tag; they become 5,097.
+      {"coins flipped", [&] { flip("Gold\x00\xd2\x4e", std::string_view("Gold\x00\xd2\x4f", 7)); }, 2},
+      {"text flipped", [&] { flip("level 122", "level 58 "); }, 2},
+      {"checksum changed", [&] { Tamper(save, "UPDATE packed SET sum = sum + 1"); }, 2},
+      {"row lost", [&] { Tamper(save, "DELETE FROM packed WHERE part = 0"); }, 2},
+      {"table renamed", [&] { Tamper(save, "ALTER TABLE packed RENAME TO other"); }, 2},
+      {"a key in both tables",
+       [&] {
+         Tamper(save, fmt::format("ATTACH '{}/save.db' AS other; INSERT INTO settings SELECT * FROM "
+                                  "other.settings WHERE key = 'note'",
+                                  other));
+       },
+       2},
+      {"coins below zero",
+       [&] {
+         SaveFile careless(folder, {}, packed);
+         careless.Load();
+         careless.Write({{"Gold", -1}}, {"Gold"});
+       },
+       2},
+  };
+  for (const auto& [name, damage, gold] : cases) {
+    std::filesystem::remove_all(folder);
+    for (int launch = 0; launch < 3; ++launch) {
+      SettingsStore store(folder, CoinsPlausible, packed);
+      store.SetInt("Gold", launch);
+      store.SetString("note", note);
+      store.SetInt("Level", 122);
+      store.Commit();
+    }
+    {
+      // A row of `settings` carries the last commit too, so that a packed row lost leaves no fewer commits.
+      SettingsStore store(folder, CoinsPlausible, packed);
+      store.SetInt("Gold", 5033);
+      store.SetInt("Level", 123);
+      store.Commit();
+    }
+    damage();
+    const std::string damaged = ReadFile(save);
+    const SettingsStore store(folder, CoinsPlausible, packed);
+    EXPECT_EQ(store.GetInt("Gold"), gold) << name;
+    EXPECT_EQ(store.GetString("note"), note) << name;
+    EXPECT_EQ(store.GetInt("Level"), gold == 5033 ? 123 : 122) << name;
+    EXPECT_EQ(store.RestoredAge().has_value(), gold != 5033) << name;
+    if (gold != 5033) {
+      EXPECT_TRUE(TryReadFile(store.DamagedFile()) == damaged) << name;
+    }
+  }
+  std::filesystem::remove_all(other);
+}
+
+/// The first column of what the query gives on a save, as another program reads it.
+std::set<std::string> Column(const std::string& file, const char* sql) {
+  sqlite3* database = nullptr;
+  std::set<std::string> found;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  const auto add = [](void* found, int, char** columns, char**) {
+    static_cast<std::set<std::string>*>(found)->insert(columns[0]);
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(database, sql, add, &found, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(database);
+  return found;
+}
+
+TEST_F(SettingsStoreTest, KeysMoveToThePlaceOfTheirPrefixesOnceAsTheSaveOpens) {
+  const std::string save = folder + "/save.db";
+  const std::vector<std::string> packed = {"store_cash_saved", "SaleTimer"};
+  SettingsStore::Values values;
+  for (int land = 0; land < 30; ++land) values[fmt::format("store_cash_saved0_0_0_{}", land)] = "9.271408aa";
+  values["SaleTimerSecond"] = 59;
+  values["Gold"] = 5000;
+  values["Music"] = 0.5f;
+  const auto commits = [&] {
+    SaveFile file(folder, {}, packed);
+    file.Load();
+    return file.Commits();
+  };
+  struct Case {
+    const char* name;
+    /// As a build before the packed rows wrote it: every key a row of `settings`, in pages of 4 KB or not.
+    bool older;
+    bool largePages;
+  };
+  for (const auto& [name, older, largePages] :
+       {Case{"packed already", false, false}, Case{"older", true, false}, Case{"older, 4 KB", true, true}}) {
+    std::filesystem::remove_all(folder);
+    {
+      SettingsStore store(folder, {}, older ? std::vector<std::string>() : packed);
+      for (const auto& [key, value] : values) {
+        if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
+        if (const auto* whole = std::get_if<int>(&value)) store.SetInt(key, *whole);
+        if (const auto* real = std::get_if<float>(&value)) store.SetFloat(key, *real);
+      }
+      store.Commit();
+    }
+    std::filesystem::remove(save + ".copy-1");
+    if (older) Tamper(save, "DROP TABLE packed");
+    if (largePages) Tamper(save, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM");
+    {
+      SettingsStore store(folder, {}, packed);
+      EXPECT_EQ(store.All(), values) << name;
+    }
+    EXPECT_EQ(PageSize(save), 512) << name;
+    EXPECT_EQ(Column(save, "SELECT key FROM settings"), (std::set<std::string>{"Gold", "Music"})) << name;
+    EXPECT_EQ(Column(save, "SELECT part FROM packed"), std::set<std::string>{"0"}) << name;
+    // Moved once: a second launch commits nothing.
+    const std::int64_t moved = commits();
+    { const SettingsStore store(folder, {}, packed); }
+    EXPECT_EQ(commits(), moved) << name;
+
+    // A copy in this layout comes back whole.
+    WriteFile(save, "spoilt");
+    std::filesystem::remove(save + "-wal");
+    {
+      const SettingsStore store(folder, {}, packed);
+      EXPECT_TRUE(store.RestoredAge()) << name;
+      EXPECT_EQ(store.All(), values) << name;
+    }
+    // Without those prefixes, each key goes back to a row of its own.
+    {
+      SettingsStore store(folder);
+      EXPECT_EQ(store.All(), values) << name;
+      // What a move took along is not brought back by a later commit.
+      store.DeleteKey("SaleTimerSecond");
+      store.Commit();
+      store.SetInt("Gold", 1);
+      store.Commit();
+    }
+    EXPECT_EQ(Column(save, "SELECT key FROM settings").size(), values.size() - 1) << name;
+    EXPECT_EQ(Column(save, "SELECT part FROM packed").size(), 0) << name;
+    EXPECT_FALSE(SettingsStore(folder).HasKey("SaleTimerSecond")) << name;
+  }
+}
+
 TEST_F(SettingsStoreTest, AFlippedBitNeverChangesWhatLoads) {
   const std::string save = folder + "/save.db";
   SettingsStore::Values copied, latest;
+  // The stamps are packed, over several rows.
+  const std::vector<std::string> packed = {"Stage"};
   {
-    SettingsStore store(folder);
+    SettingsStore store(folder, {}, packed);
     for (int level = 1; level <= 120; ++level) {
       store.SetInt(fmt::format("LevelStar{}", level), level % 4);
       store.SetString(fmt::format("Stage{}Time", level), std::to_string(638'000'000'000'000'000 + level));
@@ -554,7 +713,7 @@ TEST_F(SettingsStoreTest, AFlippedBitNeverChangesWhatLoads) {
     copied = store.All();
   }
   {
-    SettingsStore store(folder);
+    SettingsStore store(folder, {}, packed);
     store.SetInt("Gold", 5033);
     store.SetInt("LevelStar120", 3);
     store.Commit();
@@ -571,7 +730,7 @@ TEST_F(SettingsStoreTest, AFlippedBitNeverChangesWhatLoads) {
     flipped[at] = static_cast<char>(flipped[at] ^ (1 << random.Range(0, 8)));
     WriteFile(save, flipped);
     WriteFile(save + ".copy-1", copy);
-    const SettingsStore store(folder);
+    const SettingsStore store(folder, {}, packed);
     // Either the flip touched nothing that is read, or the save counts as damaged and its copy comes back.
     if (store.RestoredAge()) {
       ++restored;

@@ -85,10 +85,200 @@ std::int32_t Checksum(std::string_view key, const SettingsStore::Value& value, s
 
 /// What a save holds, once it has proved to be what the game writes.
 struct Contents {
+  /// The rows of the table `settings`.
   SettingsStore::Values values;
+  /// What the rows of the table `packed` hold, and those rows as stored, in order.
+  SettingsStore::Values packed;
+  std::vector<std::string> parts;
   std::int64_t commits = 0;
   bool withoutChecksums = false;
 };
+
+// A row of `packed` holds keys in order. Each key is told by how many bytes it drops from the end of the key
+// before it in that row and the bytes that it adds: one byte holds both counts when fewer than 8 are dropped
+// and fewer than 15 added. A tag follows, whose three low bits give the type of the value, and the value. A
+// text's tag holds its length above them, as does that of a text in half bytes, the form of numbers written
+// as text ("9.27aa"), which takes whichever is shorter.
+enum PackedType : std::uint64_t { packedInt, packedFloat, packedDecimal, packedText, packedHalves };
+
+/// The most bytes of keys and values in a row of `packed`: with the row's other columns, that fits within a
+/// page of 512 bytes, so that a commit that changes one row writes one page.
+constexpr size_t kPartBytes = 456;
+
+/// A row's number is its order among the rows.
+constexpr const char* kCreatePacked =
+    "CREATE TABLE packed (part INTEGER PRIMARY KEY, data BLOB, written INTEGER, sum INTEGER)";
+
+/// The characters that a half byte stands for in a text in half bytes; the last half byte is followed by two
+/// that hold any other character.
+constexpr std::string_view kHalves = "0123456789.-abc";
+
+void AddVarint(std::string& bytes, std::uint64_t number) {
+  for (; number >= 0x80; number >>= 7) bytes += static_cast<char>((number & 0x7f) | 0x80);
+  bytes += static_cast<char>(number);
+}
+
+/// A text that is a whole number as the game writes it, such as a moment in ticks: no sign, no leading zero.
+std::optional<std::uint64_t> AsDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 19 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+  std::uint64_t number = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return number;
+}
+
+std::vector<std::uint8_t> AsHalves(std::string_view text) {
+  std::vector<std::uint8_t> halves;
+  for (const char character : text) {
+    const size_t place = kHalves.find(character);
+    if (place != std::string_view::npos) {
+      halves.push_back(static_cast<std::uint8_t>(place));
+    } else {
+      halves.push_back(static_cast<std::uint8_t>(kHalves.size()));
+      halves.push_back(static_cast<std::uint8_t>(static_cast<unsigned char>(character) >> 4));
+      halves.push_back(static_cast<std::uint8_t>(character & 0xf));
+    }
+  }
+  return halves;
+}
+
+void AddPacked(std::string& bytes, std::string_view before, std::string_view key,
+               const SettingsStore::Value& value) {
+  const size_t kept = std::ranges::mismatch(before, key).in2 - key.begin();
+  const size_t added = key.size() - kept;
+  AddVarint(bytes, (before.size() - kept) << 4 | std::min<size_t>(added, 15));
+  if (added >= 15) AddVarint(bytes, added - 15);
+  bytes += key.substr(kept);
+  if (const auto* whole = std::get_if<int>(&value)) {
+    AddVarint(bytes, packedInt);
+    // Zigzag, so that a small negative number takes few bytes too.
+    AddVarint(bytes, (static_cast<std::uint32_t>(*whole) << 1) ^ static_cast<std::uint32_t>(*whole >> 31));
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    AddVarint(bytes, packedFloat);
+    const auto bits = std::bit_cast<std::uint32_t>(*real);
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(bits >> shift);
+  } else if (const auto& text = std::get<std::string>(value); const auto decimal = AsDecimal(text)) {
+    AddVarint(bytes, packedDecimal);
+    AddVarint(bytes, *decimal);
+  } else if (const auto halves = AsHalves(text); (halves.size() + 1) / 2 < text.size()) {
+    AddVarint(bytes, halves.size() << 3 | packedHalves);
+    for (size_t i = 0; i < halves.size(); i += 2) {
+      bytes += static_cast<char>(halves[i] << 4 | (i + 1 < halves.size() ? halves[i + 1] : 0));
+    }
+  } else {
+    AddVarint(bytes, text.size() << 3 | packedText);
+    bytes += text;
+  }
+}
+
+/// The rows of `packed` that hold these values, in order, each no longer than kPartBytes unless a single key
+/// and value are.
+std::vector<std::string> Pack(const SettingsStore::Values& values) {
+  std::vector<std::string> parts;
+  std::string_view before;
+  std::string entry;
+  for (const auto& [key, value] : values) {
+    entry.clear();
+    AddPacked(entry, before, key, value);
+    if (parts.empty() || parts.back().size() + entry.size() > kPartBytes) {
+      // Each row stands alone, so its first key is whole.
+      entry.clear();
+      AddPacked(entry, {}, key, value);
+      parts.emplace_back();
+    }
+    parts.back() += entry;
+    before = key;
+  }
+  return parts;
+}
+
+/// Reads one row that Pack wrote into `values`, which holds the rows before it. Throws DamagedSave for bytes
+/// that it cannot have written.
+void Unpack(std::string_view bytes, SettingsStore::Values& values, const std::string& name) {
+  const auto damaged = [&] {
+    return DamagedSave("{}: the save is damaged: a packed row cannot be read", name);
+  };
+  const auto varint = [&] {
+    std::uint64_t number = 0;
+    for (int shift = 0;; shift += 7) {
+      if (bytes.empty() || shift > 63) throw damaged();
+      const auto byte = static_cast<unsigned char>(bytes.front());
+      bytes.remove_prefix(1);
+      number |= std::uint64_t{byte & 0x7fu} << shift;
+      if (byte < 0x80) return number;
+    }
+  };
+  const auto take = [&](std::uint64_t count) {
+    if (count > bytes.size()) throw damaged();
+    const std::string_view taken = bytes.substr(0, count);
+    bytes.remove_prefix(count);
+    return taken;
+  };
+  std::string_view before;
+  while (!bytes.empty()) {
+    const std::uint64_t head = varint();
+    const std::uint64_t dropped = head >> 4;
+    std::uint64_t added = head & 15;
+    if (added == 15) added += varint();
+    if (dropped > before.size()) throw damaged();
+    std::string key(before.substr(0, before.size() - dropped));
+    key += take(added);
+    // In order and each once, as a map holds them.
+    if (!values.empty() && key <= values.rbegin()->first) throw damaged();
+    SettingsStore::Value value;
+    const std::uint64_t tag = varint();
+    switch (tag & 7) {
+      case packedInt: {
+        const std::uint64_t zigzag = varint();
+        if (tag != packedInt || zigzag > UINT32_MAX) throw damaged();
+        value = static_cast<int>(static_cast<std::uint32_t>(zigzag >> 1) ^
+                                 -static_cast<std::uint32_t>(zigzag & 1));
+        break;
+      }
+      case packedFloat: {
+        if (tag != packedFloat) throw damaged();
+        std::uint32_t bits = 0;
+        const std::string_view four = take(4);
+        for (int i = 3; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(four[i]);
+        value = std::bit_cast<float>(bits);
+        break;
+      }
+      case packedDecimal: {
+        const std::uint64_t number = varint();
+        if (tag != packedDecimal || number > 9'999'999'999'999'999'999u) throw damaged();
+        value = std::to_string(number);
+        break;
+      }
+      case packedText: value = std::string(take(tag >> 3)); break;
+      case packedHalves: {
+        const std::uint64_t count = tag >> 3;
+        const std::string_view stored = take((count + 1) / 2);
+        const auto half = [&](std::uint64_t i) {
+          const auto byte = static_cast<unsigned char>(stored[i / 2]);
+          return i % 2 ? byte & 15 : byte >> 4;
+        };
+        std::string text;
+        for (std::uint64_t i = 0; i < count; ++i) {
+          const int code = half(i);
+          if (code < static_cast<int>(kHalves.size())) {
+            text += kHalves[code];
+          } else if (i + 2 < count) {
+            text += static_cast<char>(half(i + 1) << 4 | half(i + 2));
+            i += 2;
+          } else {
+            throw damaged();
+          }
+        }
+        value = std::move(text);
+        break;
+      }
+      default: throw damaged();
+    }
+    before = values.emplace_hint(values.end(), std::move(key), std::move(value))->first;
+  }
+}
 
 /// Throws DamagedSave unless the value is one that SetInt, SetFloat or SetString can have stored.
 SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column, const std::string& name) {
@@ -111,11 +301,62 @@ SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column, const std::strin
   }
 }
 
+/// Reads the rows of `packed`, if the save has that table, into `contents`, checking each.
+void ReadPacked(sqlite3* database, const std::string& name, Contents& contents) {
+  sqlite3_stmt* prepared = nullptr;
+  const auto tables = [&](const char* sql) {
+    int count = -1;
+    if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) == SQLITE_OK &&
+        sqlite3_step(prepared) == SQLITE_ROW) {
+      count = sqlite3_column_int(prepared, 0);
+    }
+    sqlite3_finalize(prepared);
+    return count;
+  };
+  // A save of an older build has no such table yet. A table of another name is one of ours renamed.
+  if (tables("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT IN ('settings', 'packed') "
+             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'") != 0) {
+    throw DamagedSave("{}: the save is damaged: it holds a table that the game does not write", name);
+  }
+  if (tables("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'packed'") == 0) return;
+  if (sqlite3_prepare_v2(database, "SELECT part, data, written, sum FROM packed ORDER BY part", -1, &prepared,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(prepared);
+    throw DamagedSave("{}: the save is damaged: its table of packed settings is not the game's", name);
+  }
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rows(prepared, sqlite3_finalize);
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+    const sqlite3_int64 part = sqlite3_column_int64(prepared, 0);
+    const sqlite3_int64 written = sqlite3_column_int64(prepared, 2);
+    std::string bytes = ColumnText(prepared, 1);
+    // The rows are numbered from 0 with none left out, so a row lost shows too.
+    if (part != static_cast<sqlite3_int64>(contents.parts.size()) ||
+        sqlite3_column_type(prepared, 1) != SQLITE_BLOB ||
+        sqlite3_column_type(prepared, 2) != SQLITE_INTEGER ||
+        sqlite3_column_type(prepared, 3) != SQLITE_INTEGER || written < 1 ||
+        sqlite3_column_int64(prepared, 3) != Checksum(std::to_string(part), bytes, written)) {
+      throw DamagedSave("{}: the save is damaged: the checksum of packed row {} fails", name, part);
+    }
+    contents.commits = std::max<std::int64_t>(contents.commits, written);
+    Unpack(bytes, contents.packed, name);
+    contents.parts.push_back(std::move(bytes));
+  }
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedSave("{}: the save is damaged", name);
+  if (result != SQLITE_DONE) throw Error("{}: cannot be read: {}", name, sqlite3_errstr(result));
+}
+
 /// Reads every row of an opened save whose pages have passed SQLite's own check, and checks each. Only
-/// `keep` fills in the values.
+/// `keep` fills in the values of `settings`; those of `packed` are few.
 Contents ReadContents(sqlite3* database, const std::string& name, const SettingsStore::Plausible& plausible,
                       bool keep = true) {
   Contents contents;
+  ReadPacked(database, name, contents);
+  for (const auto& [key, value] : contents.packed) {
+    if (plausible && !plausible(key, value)) {
+      throw DamagedSave("{}: the save is damaged: {} cannot hold what it holds", name, key);
+    }
+  }
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v2(database, "SELECT key, value, written, sum FROM settings", -1, &prepared, nullptr) !=
       SQLITE_OK) {
@@ -143,6 +384,9 @@ Contents ReadContents(sqlite3* database, const std::string& name, const Settings
     }
     if (plausible && !plausible(key, value)) {
       throw DamagedSave("{}: the save is damaged: {} cannot hold what it holds", name, key);
+    }
+    if (contents.packed.contains(key)) {
+      throw DamagedSave("{}: the save is damaged: {} is kept twice", name, key);
     }
     if (keep) contents.values.emplace(std::move(key), std::move(value));
   }
@@ -263,8 +507,9 @@ std::string MoveAside(const std::string& file, const std::string& savePath) {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::string& dataDir, SettingsStore::Plausible plausible)
-    : path(dataDir + "/save.db"), plausible(std::move(plausible)) {
+SaveFile::SaveFile(const std::string& dataDir, SettingsStore::Plausible plausible,
+                   std::vector<std::string> packedPrefixes)
+    : path(dataDir + "/save.db"), plausible(std::move(plausible)), packedPrefixes(std::move(packedPrefixes)) {
   std::error_code error;
   fs::create_directories(dataDir, error);
   if (error) {
@@ -302,6 +547,14 @@ SettingsStore::Values SaveFile::Load() {
   Contents contents = ReadContents(database, path, plausible);
   commits = contents.commits;
   withoutChecksums = contents.withoutChecksums;
+  packed.clear();
+  misplaced.clear();
+  for (auto& [key, value] : contents.packed) (IsPacked(key) ? packed : misplaced).emplace(key, value);
+  parts = std::move(contents.parts);
+  for (const auto& [key, value] : contents.values) {
+    if (IsPacked(key)) misplaced.emplace(key, value);
+  }
+  contents.values.merge(contents.packed);
   return std::move(contents.values);
 }
 
@@ -314,35 +567,92 @@ void SaveFile::Write(const SettingsStore::Values& values, const std::set<std::st
       Execute("ALTER TABLE settings ADD COLUMN written INTEGER; ALTER TABLE settings ADD COLUMN sum INTEGER");
       for (const auto& entry : values) writing.insert(entry.first);
     }
+    if (!packedTable) Execute(kCreatePacked);
+    // A key kept in the other table moves with this commit, as it was unless written now.
+    for (const auto& entry : misplaced) writing.insert(entry.first);
     const std::int64_t number = commits + 1;
     bool stored = false;
     const Statement store =
         Prepare("INSERT OR REPLACE INTO settings (key, value, written, sum) VALUES (?1, ?2, ?3, ?4)");
     const Statement remove = Prepare("DELETE FROM settings WHERE key = ?1");
+    SettingsStore::Values nextPacked = packed;
     for (const std::string& key : writing) {
-      const auto found = values.find(key);
-      const Statement& statement = found == values.end() ? remove : store;
+      const SettingsStore::Value* value = nullptr;
+      if (const auto found = values.find(key); found != values.end()) {
+        value = &found->second;
+      } else if (const auto kept = misplaced.find(key); kept != misplaced.end() && !keys.contains(key)) {
+        value = &kept->second;
+      }
+      if (IsPacked(key)) {
+        if (value) {
+          nextPacked.insert_or_assign(key, *value);
+        } else {
+          nextPacked.erase(key);
+        }
+        if (!misplaced.contains(key)) continue;
+        // Kept in `settings` by an older build.
+        value = nullptr;
+      }
+      const Statement& statement = value ? store : remove;
       Check(BindText(statement.get(), 1, key));
-      if (found != values.end()) {
-        Check(BindValue(statement.get(), 2, found->second));
+      if (value) {
+        Check(BindValue(statement.get(), 2, *value));
         Check(sqlite3_bind_int64(statement.get(), 3, number));
-        Check(sqlite3_bind_int64(statement.get(), 4, Checksum(key, found->second, number)));
+        Check(sqlite3_bind_int64(statement.get(), 4, Checksum(key, *value, number)));
         stored = true;
       }
       Step(statement);
       sqlite3_reset(statement.get());
     }
+    std::vector<std::string> nextParts = Pack(nextPacked);
+    if (nextParts != parts) {
+      const Statement storePart = Prepare("INSERT OR REPLACE INTO packed VALUES (?1, ?2, ?3, ?4)");
+      std::vector<size_t> changed;
+      for (size_t part = 0; part < nextParts.size(); ++part) {
+        if (part >= parts.size() || nextParts[part] != parts[part]) changed.push_back(part);
+      }
+      // A commit that only drops rows still stamps one, so that the save's count of commits holds.
+      if (changed.empty() && !nextParts.empty()) changed.push_back(0);
+      for (const size_t part : changed) {
+        const std::string& bytes = nextParts[part];
+        Check(sqlite3_bind_int64(storePart.get(), 1, static_cast<sqlite3_int64>(part)));
+        Check(sqlite3_bind_blob64(storePart.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC));
+        Check(sqlite3_bind_int64(storePart.get(), 3, number));
+        Check(sqlite3_bind_int64(storePart.get(), 4, Checksum(std::to_string(part), bytes, number)));
+        Step(storePart);
+        sqlite3_reset(storePart.get());
+        stored = true;
+      }
+      if (nextParts.size() < parts.size()) {
+        const Statement removeParts = Prepare("DELETE FROM packed WHERE part >= ?1");
+        Check(sqlite3_bind_int64(removeParts.get(), 1, static_cast<sqlite3_int64>(nextParts.size())));
+        Step(removeParts);
+      }
+    }
     Execute("COMMIT");
     if (stored) commits = number;
     withoutChecksums = false;
+    packedTable = true;
+    packed = std::move(nextPacked);
+    parts = std::move(nextParts);
+    misplaced.clear();
   } catch (const Error&) {
     sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }
 
+bool SaveFile::IsPacked(std::string_view key) const {
+  return std::ranges::any_of(packedPrefixes,
+                             [&](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
 std::string SaveFile::SetAside() {
   Close();
+  // The next use starts an empty file.
+  packed.clear();
+  parts.clear();
+  misplaced.clear();
   std::error_code error;
   if (!fs::exists(path, error)) {
     // Only a journal without its file can be left; without either, the save is named where it was.
@@ -538,8 +848,15 @@ void SaveFile::Open() {
       // Only a file without a single table is new; one whose tables are not the game's is damaged.
       Execute(
           "CREATE TABLE settings (key TEXT PRIMARY KEY, value, written INTEGER, sum INTEGER) WITHOUT ROWID");
+      Execute(kCreatePacked);
       withoutChecksums = false;
+      packedTable = true;
     } else {
+      packedTable = false;
+      if (const Statement table = Prepare("SELECT count(*) FROM sqlite_master WHERE name = 'packed'");
+          Step(table)) {
+        packedTable = sqlite3_column_int(table.get(), 0) > 0;
+      }
       sqlite3_stmt* probe = nullptr;
       withoutChecksums =
           sqlite3_prepare_v2(database, "SELECT written, sum FROM settings", -1, &probe, nullptr) != SQLITE_OK;

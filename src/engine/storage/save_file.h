@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/storage/settings_store.h"
@@ -54,12 +56,18 @@ class SaveUnusable : public Error {
 /// The SQLite file behind a SettingsStore, locked against other processes while this object lives.
 /// Every failure is thrown as an Error that names the file.
 ///
-/// Each row carries the number of the commit that wrote it and a checksum of key, value and that number, so
-/// that damage within a value shows. The highest such number is the save's count of commits; a copy carries
-/// its count in its header too, so that a save that has fallen behind its copies shows without reading them.
+/// Each key lies in the table `settings`, one row a key, unless it begins with one of the packed prefixes:
+/// those keys, which the clock rewrites every few seconds, lie together in the few rows of the table
+/// `packed`, so that a commit of theirs changes one page of the file rather than one for each place in the
+/// order of keys where they fall. Each row carries the number of the commit that wrote it and a checksum of
+/// what it holds and that number, so that damage within a value shows. The highest such number is the save's
+/// count of commits; a copy carries its count in its header too, so that a save that has fallen behind its
+/// copies shows without reading them. A key found in the other table than its prefixes give, as an older
+/// build kept it, moves with the next write.
 class SaveFile {
  public:
-  explicit SaveFile(const std::string& dataDir, SettingsStore::Plausible plausible = {});
+  explicit SaveFile(const std::string& dataDir, SettingsStore::Plausible plausible = {},
+                    std::vector<std::string> packedPrefixes = {});
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
@@ -73,6 +81,8 @@ class SaveFile {
   std::string SetAside();
   /// Written before its rows carried checksums, and not since.
   bool WithoutChecksums() const { return withoutChecksums; }
+  /// Keys that lie in the other table than their prefixes give, with their values; the next write moves them.
+  const SettingsStore::Values& Misplaced() const { return misplaced; }
   std::int64_t Commits() const { return commits; }
 
   /// The save as it stands after the last write, checked, as the bytes of a file that needs no journal.
@@ -105,8 +115,9 @@ class SaveFile {
   SettingsStore::Values Restore(const Copy& copy);
 
   const std::string& Path() const { return path; }
-  /// One text of the save in that folder, read without writing or locking anything; none when it cannot be
-  /// read. For telling the player, in their own language, why the save cannot be used.
+  /// One text of the save in that folder, of a key outside the packed prefixes, read without writing or
+  /// locking anything; none when it cannot be read. For telling the player, in their own language, why the
+  /// save cannot be used.
   static std::optional<std::string> PeekText(const std::string& dataDir, const std::string& key);
 
  private:
@@ -127,6 +138,7 @@ class SaveFile {
   void Check(int result) const;
   /// Throws the SaveUnusable that explains why the save would not open, if any does.
   void ExplainRefusal() const;
+  bool IsPacked(std::string_view key) const;
 
   std::string path;
   SettingsStore::Plausible plausible;
@@ -134,6 +146,12 @@ class SaveFile {
   sqlite3* database = nullptr;
   std::int64_t commits = 0;
   bool withoutChecksums = false;
+  std::vector<std::string> packedPrefixes;
+  /// What the table `packed` holds of the keys with those prefixes, and its rows as stored.
+  SettingsStore::Values packed;
+  std::vector<std::string> parts;
+  SettingsStore::Values misplaced;
+  bool packedTable = false;
 };
 
 }  // namespace torvane

@@ -20,8 +20,10 @@ const T* Find(const SettingsStore::Values& values, std::string_view key) {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const std::string& dataDir, Plausible givenPlausible)
-    : file(std::make_unique<SaveFile>(dataDir, givenPlausible)), plausible(std::move(givenPlausible)) {
+SettingsStore::SettingsStore(const std::string& dataDir, Plausible givenPlausible,
+                             std::vector<std::string> packedPrefixes)
+    : file(std::make_unique<SaveFile>(dataDir, givenPlausible, std::move(packedPrefixes))),
+      plausible(std::move(givenPlausible)) {
   try {
     Open();
   } catch (const SaveUnusable&) {
@@ -64,11 +66,12 @@ void SettingsStore::Open() {
       values = file->Load();
     }
   }
-  if (file->WithoutChecksums() && !values.empty()) {
-    // An older save gains its checksums at once.
+  // An older save gains its checksums, and its keys their places, at once.
+  if (file->WithoutChecksums()) {
     for (const auto& entry : values) changedKeys.insert(entry.first);
-    Commit();
   }
+  for (const auto& entry : file->Misplaced()) changedKeys.insert(entry.first);
+  if (!changedKeys.empty()) Commit();
   if (!values.empty() && commitFailure.empty()) StartCopy();
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace torvane {
 
@@ -44,7 +45,10 @@ class SettingsStore {
   /// Keeps nothing beyond its own lifetime.
   SettingsStore();
   /// Throws a SaveUnusable when the save can be neither read nor written, or another process has it open.
-  explicit SettingsStore(const std::string& dataDir, Plausible plausible = {});
+  /// Keys that begin with one of `packedPrefixes`, those that the clock rewrites, are kept packed together
+  /// in the file (see SaveFile), which changes nothing of how they are read and written here.
+  explicit SettingsStore(const std::string& dataDir, Plausible plausible = {},
+                         std::vector<std::string> packedPrefixes = {});
   ~SettingsStore();
 
   /// A missing key and a value of another type both read as `fallback`.

@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/save_file.h"
 #include "engine/time/frame_time.h"
+#include "frame/state/data_manager.h"
 #include "goal.h"
 #include "tour.h"
 
@@ -50,7 +51,7 @@ void MeasureUntouched(Session& session, std::string_view screen, std::string_vie
 
 /// A save of that many keys beside its copies, as a long life of play leaves it.
 std::string WriteSave(const std::string& dataDir, const SettingsStore::Values& values) {
-  SaveFile file(dataDir);
+  SaveFile file(dataDir, {}, DataManager::ClockKeyPrefixes());
   file.Load();
   std::set<std::string> keys;
   for (const auto& [key, value] : values) keys.insert(key);
@@ -92,18 +93,18 @@ void MeasureOpeningAndCopy(const std::string& dataDir, std::string_view name,
   for (int run = 0; run < kRuns; ++run) {
     MakeOlder(dataDir);
     const double start = WallMilliseconds();
-    SettingsStore store(dataDir);
+    SettingsStore store(dataDir, {}, DataManager::ClockKeyPrefixes());
     older.push_back(WallMilliseconds() - start);
     store.FinishCopy();
   }
   for (int run = 0; run < kRuns; ++run) {
     double start = WallMilliseconds();
     {
-      SettingsStore store(dataDir);
+      SettingsStore store(dataDir, {}, DataManager::ClockKeyPrefixes());
       opening.push_back(WallMilliseconds() - start);
       store.FinishCopy();
     }
-    SaveFile file(dataDir);
+    SaveFile file(dataDir, {}, DataManager::ClockKeyPrefixes());
     file.Load();
     file.Write({{"bench_change", run}}, {"bench_change"});
     start = WallMilliseconds();

@@ -58,7 +58,8 @@ void Play(const ProgramSettings& settings) {
   std::optional<SaveUnusable> unusable;
   std::unique_ptr<SettingsStore> kept;
   try {
-    kept = std::make_unique<SettingsStore>(dataDir, &DataManager::IsPlausibleSaved);
+    kept = std::make_unique<SettingsStore>(dataDir, &DataManager::IsPlausibleSaved,
+                                           DataManager::ClockKeyPrefixes());
   } catch (const SaveUnusable& trouble) {
     unusable = trouble;
     kept = std::make_unique<SettingsStore>();

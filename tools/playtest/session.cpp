@@ -32,7 +32,8 @@ std::string MakeTemporaryDir() {
 Session::Session(SessionOptions givenOptions)
     : options(std::move(givenOptions)), sound(FindAssetDir() + "/sounds"), random(~options.seed) {
   if (options.dataDir.empty()) options.dataDir = temporaryDir = MakeTemporaryDir();
-  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved);
+  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved,
+                                          DataManager::ClockKeyPrefixes());
 }
 
 Session::~Session() {
@@ -71,7 +72,8 @@ void Session::Quit() {
   app.reset();
   // The next launch must see only what reached the disk.
   store.reset();
-  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved);
+  store = std::make_unique<SettingsStore>(options.dataDir, &DataManager::IsPlausibleSaved,
+                                          DataManager::ClockKeyPrefixes());
 }
 
 void Session::Frame() {

@@ -176,6 +176,10 @@ bool DataManager::IsPlausibleSaved(std::string_view key, const SettingsStore::Va
   return key != "Gold" && !isTool();
 }
 
+std::vector<std::string> DataManager::ClockKeyPrefixes() {
+  return {"SaleTimer", "farmland_last_save_time", "left_buiding_time_", "store_cash_saved"};
+}
+
 int DataManager::GetGoldCount() {
   return kGold.Get();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cardtable/rules/level_list.h"
 #include "economy/tools/booster_type.h"
@@ -78,6 +79,9 @@ class DataManager : public Component {
   static void DataInitialize();
   /// False for a value that no counter of this class ever stores, such as coins below zero.
   static bool IsPlausibleSaved(std::string_view key, const SettingsStore::Value& value);
+  /// The beginnings of the keys that the clock rewrites every few seconds: the farm's production and stamps
+  /// and the sale's countdown, which the save keeps packed together.
+  static std::vector<std::string> ClockKeyPrefixes();
   static void ResetTaskData();
   /// 0 for a save that was carried over from an older version.
   static float GetMyVersion();

@@ -304,21 +304,21 @@ SettingsStore::Value ColumnValue(sqlite3_stmt* row, int column, const std::strin
 /// Reads the rows of `packed`, if the save has that table, into `contents`, checking each.
 void ReadPacked(sqlite3* database, const std::string& name, Contents& contents) {
   sqlite3_stmt* prepared = nullptr;
-  const auto tables = [&](const char* sql) {
-    int count = -1;
-    if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) == SQLITE_OK &&
-        sqlite3_step(prepared) == SQLITE_ROW) {
-      count = sqlite3_column_int(prepared, 0);
+  bool packedTable = false;
+  if (sqlite3_prepare_v2(database, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &prepared,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+      const std::string table = ColumnText(prepared, 0);
+      packedTable = packedTable || table == "packed";
+      // A save of an older build has no table `packed` yet. A table of another name is one of ours renamed.
+      if (table != "settings" && table != "packed" && !table.starts_with("sqlite_")) {
+        sqlite3_finalize(prepared);
+        throw DamagedSave("{}: the save is damaged: it holds a table that the game does not write", name);
+      }
     }
-    sqlite3_finalize(prepared);
-    return count;
-  };
-  // A save of an older build has no such table yet. A table of another name is one of ours renamed.
-  if (tables("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT IN ('settings', 'packed') "
-             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'") != 0) {
-    throw DamagedSave("{}: the save is damaged: it holds a table that the game does not write", name);
   }
-  if (tables("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'packed'") == 0) return;
+  sqlite3_finalize(prepared);
+  if (!packedTable) return;
   if (sqlite3_prepare_v2(database, "SELECT part, data, written, sum FROM packed ORDER BY part", -1, &prepared,
                          nullptr) != SQLITE_OK) {
     sqlite3_finalize(prepared);
@@ -385,7 +385,7 @@ Contents ReadContents(sqlite3* database, const std::string& name, const Settings
     if (plausible && !plausible(key, value)) {
       throw DamagedSave("{}: the save is damaged: {} cannot hold what it holds", name, key);
     }
-    if (contents.packed.contains(key)) {
+    if (!contents.packed.empty() && contents.packed.contains(key)) {
       throw DamagedSave("{}: the save is damaged: {} is kept twice", name, key);
     }
     if (keep) contents.values.emplace(std::move(key), std::move(value));

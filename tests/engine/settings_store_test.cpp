@@ -613,6 +613,31 @@ TEST_F(SettingsStoreTest, DamageToThePackedRowsBringsBackTheNewestSoundCopy) {
   std::filesystem::remove_all(other);
 }
 
+TEST_F(SettingsStoreTest, ACommitOfThePackedKeysAloneWritesOnePage) {
+  const std::vector<std::string> packed = {"SaleTimer", "farmland_last_save_time", "left_buiding_time_",
+                                           "store_cash_saved"};
+  SettingsStore store(folder, {}, packed);
+  for (int level = 1; level <= 120; ++level) store.SetInt(fmt::format("level_star_collected_{}", level), 1);
+  // As a farm of thirty lands writes them every few seconds, with the longest numbers that it shows.
+  const auto tick = [&](int second) {
+    for (int land = 0; land < 30; ++land)
+      store.SetString(fmt::format("store_cash_saved0_0_0_{}", land), fmt::format("{}.{:06}ap", land, second));
+    store.SetString("farmland_last_save_time0_0_0", std::to_string(638'501'616'655'001'310 + second));
+    store.SetString("left_buiding_time_0_0", std::to_string(638'501'616'690'001'380 + second));
+    store.SetInt("SaleTimerSecond", second % 60);
+    store.SetInt("SaleTimerMinute", second / 60);
+    store.Commit();
+  };
+  tick(0);
+  const std::string log = folder + "/save.db-wal";
+  for (int second = 4; second <= 12; second += 4) {
+    const auto before = std::filesystem::file_size(log);
+    tick(second);
+    // A page of 512 bytes and the header of its frame.
+    EXPECT_EQ(std::filesystem::file_size(log) - before, 536) << second;
+  }
+}
+
 /// The first column of what the query gives on a save, as another program reads it.
 std::set<std::string> Column(const std::string& file, const char* sql) {
   sqlite3* database = nullptr;

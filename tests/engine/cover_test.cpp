@@ -260,5 +260,40 @@ TEST_F(CoverTest, AChangeAroundANarrowerPanelRedrawsOnlyTheMarginsAroundIt) {
   EXPECT_TRUE(session.Capture().pixels == Fresh().pixels);
 }
 
+TEST_F(CoverTest, ALargeCoverHidesWhatChangesUnderItThoughSmallerOnesComeBeforeIt) {
+  // Rays that turn behind shelves, each large enough to split what is drawn again, and a panel over them all,
+  // as a home's sun behind its land and a daily game's board; and a cloud that bobs mostly behind the panel.
+  Node& screen = Screen(R"(<Image stretch="both" color="#00F"/>
+                           <Image name="rays" size="1400 1400" color="#FF0"/>
+                           <Image name="cloud" at="-280 0" size="120 60" color="#FFF"/>
+                           <Image at="-150 300" size="300 60" color="#0F0"/>
+                           <Image at="150 100" size="300 60" color="#0F0"/>
+                           <Image at="-150 -100" size="300 60" color="#0F0"/>
+                           <Image at="150 -300" size="300 60" color="#0F0"/>
+                           <Image name="panel" size="600 900" color="#F00"/>)");
+  tween::Turn(*screen.FindBelow("rays"), {0, 0, 360}, 40).Eased(Ease::Linear).Loops(kForever);
+  tween::MoveLocalY(*screen.FindBelow("cloud"), 20, 1).Eased(Ease::Linear).Yoyo();
+  DrawList before, after;
+  BuildDrawList(before);
+  session.Wait(0.1f);
+  BuildDrawList(after);
+  const ListChanges changes = Compare(before, after);
+  // Within the panel, less a rounding at its edges.
+  const Rect panel{PixelAt(-298, 448), PixelAt(298, -448)};
+  EXPECT_TRUE(std::ranges::none_of(changes.areas, [&](const Rect& area) { return area.Overlaps(panel); }));
+  for (const Vec2 margin : {Vec2(-340, 0), Vec2(340, 0), Vec2(0, 600), Vec2(0, -600)}) {
+    EXPECT_TRUE(std::ranges::any_of(
+        changes.areas, [&](const Rect& area) { return area.Contains(PixelAt(margin.x, margin.y)); }))
+        << margin.x << ' ' << margin.y;
+  }
+
+  session.Capture();
+  for (int step = 0; step < 4; ++step) {
+    session.Wait(0.1f);
+    session.Capture();
+  }
+  EXPECT_TRUE(session.Capture().pixels == Fresh().pixels);
+}
+
 }  // namespace
 }  // namespace torvane

@@ -215,23 +215,36 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   if (covered > kScreenShare * AreaOf(screen)) areas = {screen};
 }
 
-/// The parts of an item's area that may show: less what a later item hides in both lists, being the same in
-/// both. Only a cover that hides a good share of the screen splits an area, and into a few parts at most,
-/// since each is drawn in a pass of its own.
-std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Item> before,
-                            const DrawList& after) {
-  constexpr size_t kMostParts = 8;
-  const float leastHidden = kLeastClippedShare * AreaOf(after.Screen());
-  std::vector<Rect> parts{area};
+/// The covers of items that are the same in both lists, largest first: those that may hide what changed
+/// under them.
+std::vector<DrawList::Cover> SameCovers(std::span<const DrawList::Item> before, const DrawList& after) {
+  std::vector<DrawList::Cover> same;
   for (const DrawList::Cover& cover : after.Covers()) {
-    if (cover.item <= item || !(before[cover.item] == after.Items()[cover.item])) continue;
+    if (before[cover.item] == after.Items()[cover.item]) same.push_back(cover);
+  }
+  std::ranges::stable_sort(same, std::ranges::greater(),
+                           [](const DrawList::Cover& cover) { return AreaOf(cover.pixels); });
+  return same;
+}
+
+/// The parts of an item's area that may show: less what a later item hides in both lists, being the same in
+/// both (`covers`, of `SameCovers`). Only a cover that hides a good share of the screen, or most of a part,
+/// splits it, and into a few parts at most, since each is drawn in a pass of its own; the largest covers
+/// split it first, so that the parts left are the few that show.
+std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Cover> covers,
+                            const Rect& screen) {
+  constexpr size_t kMostParts = 8;
+  const float leastHidden = kLeastClippedShare * AreaOf(screen);
+  std::vector<Rect> parts{area};
+  for (const DrawList::Cover& cover : covers) {
+    if (cover.item <= item) continue;
     const Rect& hole = cover.pixels;
     for (size_t i = parts.size(); i-- > 0;) {
       const Rect part = parts[i];
       if (!part.Overlaps(hole)) continue;
       const Rect hidden = part.Intersection(hole);
       const bool whole = hidden == part;
-      if (!whole && AreaOf(hidden) < leastHidden) continue;
+      if (!whole && AreaOf(hidden) < std::min(leastHidden, AreaOf(part) / 2)) continue;
       const std::vector<Rect> around = Around(part, hole);
       if (parts.size() - 1 + around.size() > kMostParts) continue;
       parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
@@ -355,10 +368,11 @@ std::vector<DecorationArea> ChangesInPlace(std::span<const DrawList::Item> befor
                                            ListChanges& changes) {
   const std::span<const DrawList::Item> now = after.Items();
   std::vector<DecorationArea> decorations;
+  const std::vector<DrawList::Cover> covers = SameCovers(before, after);
   for (size_t i = 0; i < now.size(); ++i) {
     if (before[i] == now[i]) continue;
     const bool ambient = before[i].ambient && now[i].ambient;
-    for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, before, after)) {
+    for (const Rect& bounds : Uncovered(Joined(before[i].bounds, now[i].bounds), i, covers, after.Screen())) {
       Changed(changes, bounds, ambient);
       if (bounds.Empty()) continue;
       // What lies under the dim is left out under covers, so where one above it changes, what lay or lies

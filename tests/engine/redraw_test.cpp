@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
 
@@ -250,11 +251,12 @@ TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWhol
   window->Capture();
   window->Capture();
   // Beyond the copy of the kept frame, which a window without a display makes in every frame: the card's
-  // rectangle, copied from what lies under the dim, the dim, and the card; not the layers under the dim.
+  // rectangle, copied from what lies under the dim, which is dimmed there already, and the card; not the
+  // layers under the dim, nor the dim again.
   card.SetLocalPosition({50, 400, 0});
   double before = window->PixelsWritten();
   window->Capture(false);
-  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 3.5 * 150 * 100 + 2000);
+  EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 2 * 150 * 100 + 2000);
   // The decoration under the dim moves, and then the card again, in a frame that leaves the band as shown.
   session.Wait(0.3f);
   window->Capture();
@@ -263,7 +265,16 @@ TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWhol
   window->Capture(false);
   card.SetLocalPosition({-100, 100, 0});
   window->Capture();
-  // What the opaque panel hid under the dim shows where it moves off.
+  // The dim deepens, as in a fade, over what lies under it, which is not drawn again in every frame of that;
+  // and what the opaque panel hid under it shows where it moves off.
+  Image& dim = screen.FindBelow("dim")->Need<Image>();
+  dim.SetColor({0, 0, 0, 0.55f});
+  window->Capture(false);
+  dim.SetColor({0, 0, 0, 0.6f});
+  before = window->PixelsWritten();
+  window->Capture(false);
+  // The kept frame's copy, the copy of what lies under the dim, the dim, and what lies over it.
+  EXPECT_LT(window->PixelsWritten() - before, 3 * 720 * 1280 + 150000);
   screen.FindBelow("panel")->SetLocalPosition({0, -100, 0});
   const Bitmap frame = window->Capture(false);
   window.reset();

@@ -461,7 +461,7 @@ void DrawList::Clear() {
   firstPlaces.clear();
   uncut.clear();
   dim = SIZE_MAX;
-  firstAbove = 0;
+  firstAbove = firstOver = 0;
 }
 
 void DrawList::Begin(const View& view) {
@@ -560,7 +560,7 @@ void DrawList::LeaveOutHidden() {
 }
 
 void DrawList::SplitAtDim() {
-  firstAbove = batchCount;
+  firstAbove = firstOver = batchCount;
   if (dim >= items.size()) return;
   const auto above = [&](const Batch& batch) {
     return std::ranges::any_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
@@ -570,9 +570,16 @@ void DrawList::SplitAtDim() {
   const bool apart = std::all_of(first, Batches().end(), [&](const Batch& batch) {
     return std::ranges::all_of(batch.owners, [&](std::uint32_t owner) { return owner >= dim; });
   });
-  if (apart) return;
-  dim = items.size();
-  firstAbove = batchCount;
+  if (!apart) {
+    dim = items.size();
+    firstAbove = batchCount;
+    return;
+  }
+  firstOver = firstAbove;
+  while (firstOver < batchCount &&
+         std::ranges::all_of(batches[firstOver].owners, [&](std::uint32_t owner) { return owner == dim; })) {
+    ++firstOver;
+  }
 }
 
 void DrawList::IndexPlaces() {
@@ -731,7 +738,9 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow,
   Batch* earliest = nullptr;
   for (size_t i = batchCount; !alone && i-- > 0 && batchCount - i <= kLookBack;) {
     Batch& batch = batches[i];
-    if (batch.texture.get() == &texture && batch.clip == clip) earliest = &batch;
+    // The dim's batch is its own, so that what lies over the dim can be drawn apart from it.
+    const bool dims = !batch.owners.empty() && batch.owners.front() == dim;
+    if (batch.texture.get() == &texture && batch.clip == clip && !dims) earliest = &batch;
     if (i == 0) break;
     std::uint64_t touched = 0;
     for (int row = firstRow; row <= lastRow; ++row) touched |= batch.touched[row];

@@ -130,8 +130,11 @@ class DrawList {
   /// items under it come before all others, once the list is complete, so that what lies under it can be
   /// kept apart and drawn alone.
   size_t Dim() const { return dim; }
-  /// The first batch of the items from the dim on; the number of batches if there is no dim.
+  /// The first batch of the items from the dim on, which are the dim's own; the number of batches if there
+  /// is no dim.
   size_t FirstBatchAbove() const { return firstAbove; }
+  /// The first batch after the dim's own.
+  size_t FirstBatchOver() const { return firstOver; }
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
   /// clip.
   double PixelsCovered(const Rect& area) const { return PixelsCovered(area, 0, batchCount); }
@@ -169,6 +172,7 @@ class DrawList {
   std::vector<Uncut> uncut;
   size_t dim = 0;
   size_t firstAbove = 0;
+  size_t firstOver = 0;
 };
 
 /// Where the pictures of two lists differ, item by item.

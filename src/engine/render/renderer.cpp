@@ -317,7 +317,8 @@ void Renderer::DrawBatches(const DrawList& list, const SDL_Rect& box, size_t fir
   }
 }
 
-void Renderer::Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under) {
+void Renderer::Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under,
+                    bool dimKept) {
   ++frame;
   std::erase_if(residents, [](const auto& entry) { return entry.first.expired(); });
   // First, so that making room for one batch's texture cannot drop that of a later batch.
@@ -364,10 +365,10 @@ void Renderer::Draw(const DrawList& list, std::span<const Rect> areas, std::span
     parts->backSize = before == after ? after : glm::ivec2(-1);
     parts->revalidates = false;
   }
-  // What lies under a dim is drawn into a texture of its own where it changed, and copied elsewhere, so that
-  // a change over the dim draws only what lies over it.
-  const size_t split = list.FirstBatchAbove();
+  // What lies under a dim is drawn into a texture of its own where it changed, dimmed there once unless the
+  // dim changes, and copied elsewhere, so that a change over the dim draws only what lies over it.
   const bool dimmed = list.Dim() < list.Items().size();
+  const size_t split = dimKept ? list.FirstBatchOver() : list.FirstBatchAbove();
   if (!dimmed) {
     underTexture.reset();
   } else if (resized || !underTexture) {

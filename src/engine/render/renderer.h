@@ -27,8 +27,9 @@ class Renderer {
   Vec2 Pixels() const;
   /// Draws the list within the areas, in pixels, over what the last frame drew elsewhere, and shows the
   /// whole frame. A new size, or the first frame, draws it all. Of a list with a dim, what lies under it is
-  /// drawn anew only within `under`, and elsewhere as the last frame with that dim drew it.
-  void Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under);
+  /// drawn anew only within `under`, and elsewhere as the last frame with that dim drew it; with
+  /// `dimKept`, the dim too, which is then drawn once there rather than in every area.
+  void Draw(const DrawList& list, std::span<const Rect> areas, std::span<const Rect> under, bool dimKept);
   /// Whether the device holds every texture of the list with all its patches loaded: so that a list that is
   /// the same as the last one drawn would draw the same picture. What was painted since is not loaded yet,
   /// but lies where no quad drew from.

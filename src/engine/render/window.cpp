@@ -220,11 +220,16 @@ bool Window::Show(const ListChanges& changes, bool decorations) {
   // What lay under another dim, or none, is drawn anew from the bottom.
   const std::span<const DrawList::Item> items = list.Items();
   const void* const dimKey = list.Dim() < items.size() ? items[list.Dim()].key : nullptr;
+  const bool sameDim = dimKey == shownDimKey && list.Dim() == shownDim;
+  // A dim that stays is kept with what lies under it; one that changes, as it fades in, is drawn over it,
+  // so that what lies under it is not drawn anew in every frame of the fade.
+  const bool dimKept = dimKey && sameDim && shown[list.Dim()] == items[list.Dim()];
   const Rect whole[] = {list.Screen()};
-  if (dimKey != shownDimKey || list.Dim() != shownDim) under = whole;
-  renderer->Draw(*frame, areas, under);
+  if (!sameDim || dimKept != shownDimKept) under = whole;
+  renderer->Draw(*frame, areas, under, dimKept);
   shownDimKey = dimKey;
   shownDim = list.Dim();
+  shownDimKept = dimKept;
   // Lets go of the textures that only the decorations as shown used.
   composed.Begin(list);
   shownDecorations.Drawn(list, deferred);

@@ -79,6 +79,8 @@ class Window {
   /// Of the dim of the frame shown, if it has one.
   const void* shownDimKey = nullptr;
   size_t shownDim = 0;
+  /// Whether the texture under the dim holds the dim too.
+  bool shownDimKept = false;
   /// What the window shows may be lost, or the textures have changed.
   bool invalid = true;
   RedrawPacer pacer;

@@ -312,6 +312,29 @@ TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanT
   }
 }
 
+TEST_F(RedrawTest, WhatThePlayerMovesIsShownFirstWhereDecorationsFramesTakeLong) {
+  constexpr double kFrame = 1.0 / 60;
+  const ListChanges both{.steady = true, .ambient = true, .deferred = {1}}, decoration{.ambient = true};
+  // The time that each frame that drew decorations took, and whether the steady changes go first then.
+  const struct {
+    double wall;
+    bool first;
+  } cases[] = {{0.002, false}, {0.4 * kFrame, false}, {0.7 * kFrame, true}, {1.5 * kFrame, true}};
+  for (const auto& [wall, first] : cases) {
+    RedrawPacer pacer(kFrame);
+    double now = 100;
+    for (int frame = 0; frame < 100; ++frame, now += kFrame) {
+      if (pacer.DecorationsDue(decoration, now)) pacer.Drawn(now, true, 0.001, wall);
+    }
+    pacer.Drawn(now, true, 0.001, wall);
+    EXPECT_EQ(pacer.ShowsSteadyFirst(both, now + kFrame), first) << wall / kFrame;
+    // Only in a frame that draws decorations, and has steady changes that can go without them.
+    EXPECT_FALSE(pacer.ShowsSteadyFirst(both, now + 0.5 * kFrame)) << wall / kFrame;
+    EXPECT_FALSE(pacer.ShowsSteadyFirst(decoration, now + kFrame)) << wall / kFrame;
+    EXPECT_FALSE(pacer.ShowsSteadyFirst({.steady = true, .ambient = true}, now + kFrame)) << wall / kFrame;
+  }
+}
+
 TEST_F(RedrawTest, TheRateOfDecorationsFollowsTheirCostWithoutGoingUpAndDownNearABound) {
   constexpr double kFrame = 1.0 / 60;
   constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;

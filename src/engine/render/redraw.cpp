@@ -9,12 +9,23 @@ bool RedrawPacer::DecorationsDue(const ListChanges& changes, double seconds) con
   return changes.ambient && seconds - decoratedAt >= (frames - kSlackShare) * frameSeconds;
 }
 
-void RedrawPacer::Drawn(double seconds, bool decorations, double frameCost) {
+namespace {
+
+/// A frame that unpacked or loaded pictures, or waited for the machine, counts as no more than twice the
+/// estimate, so that one such frame does not slow the decorations down.
+void Estimate(double& estimate, double sample) {
+  estimate = estimate < 0 ? sample
+                          : std::lerp(estimate, std::clamp(sample, estimate / 2, estimate * 2),
+                                      RedrawPacer::kCostWeight);
+}
+
+}  // namespace
+
+void RedrawPacer::Drawn(double seconds, bool decorations, double frameCost, double wallSeconds) {
   if (!decorations) return;
   decoratedAt = seconds;
-  // A frame that unpacked or loaded pictures, or waited for the machine, counts as no more than twice the
-  // estimate, so that one such frame does not slow the decorations down.
-  cost = cost < 0 ? frameCost : std::lerp(cost, std::clamp(frameCost, cost / 2, cost * 2), kCostWeight);
+  Estimate(cost, frameCost);
+  Estimate(wall, wallSeconds);
   const double perFrame = kBudgetCores * frameSeconds;
   const int needed = std::clamp(static_cast<int>(std::ceil(cost / perFrame)), 1, kMostFrames);
   if (needed > frames) {

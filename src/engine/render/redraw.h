@@ -36,9 +36,17 @@ class RedrawPacer {
   bool Due(const ListChanges& changes, double seconds) const {
     return changes.steady || DecorationsDue(changes, seconds);
   }
+  /// Whether a frame that draws decorations shows the steady changes first, on their own: where decorations'
+  /// frames take longer than this share of the display's frame, so that what the player moves or times
+  /// does not wait for them.
+  static constexpr double kSteadyFirstShare = 0.5;
+  bool ShowsSteadyFirst(const ListChanges& changes, double seconds) const {
+    return wall > kSteadyFirstShare * frameSeconds && changes.steady && !changes.deferred.empty() &&
+           DecorationsDue(changes, seconds);
+  }
   /// `decorations`: the frame drew all the changes of decorations too. `cost`: the processor time that
-  /// drawing and showing it took, in seconds.
-  void Drawn(double seconds, bool decorations, double cost);
+  /// drawing and showing it took, in seconds, and `wallSeconds` the time.
+  void Drawn(double seconds, bool decorations, double cost, double wallSeconds = 0);
   /// Frames of the display between two that draw decorations.
   int FramesBetween() const { return frames; }
 
@@ -47,6 +55,7 @@ class RedrawPacer {
   double decoratedAt = -std::numeric_limits<double>::infinity();
   /// Of a frame that draws decorations; none yet.
   double cost = -1;
+  double wall = -1;
   int frames = 1;
 };
 

@@ -32,6 +32,10 @@ Vec2 SizeForDesktop() {
   return kReferenceSize * std::min(room.x, room.y);
 }
 
+double WallSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
+
 double ProcessorSeconds() {
   timespec now;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -254,15 +258,22 @@ void Window::Draw() {
   if (Hidden()) return;
   BuildDrawList(list);
   TextPicture::LetGoOfUnused(list);
-  const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
-  const ListChanges changes = Changes();
+  const double now = WallSeconds();
+  ListChanges changes = Changes();
   const bool decorations = pacer.DecorationsDue(changes, now);
+  // Only where showing a frame copies it to the window at once: a swap may wait for the display.
+  if (renderer->ShowsParts() && pacer.ShowsSteadyFirst(changes, now)) {
+    Show(changes, false);
+    renderer->Present();
+    ++framesDrawn;
+    changes = Changes();
+  }
   if (changes.steady || decorations) {
     // Of every thread, for a driver that draws with the processor draws on several.
-    const double before = ProcessorSeconds();
+    const double before = ProcessorSeconds(), started = WallSeconds();
     const bool all = Show(changes, decorations);
     renderer->Present();
-    pacer.Drawn(now, all, ProcessorSeconds() - before);
+    pacer.Drawn(now, all, ProcessorSeconds() - before, WallSeconds() - started);
     if (++framesDrawn == 1) LogDebug("first frame");
   }
   const std::uint64_t spent = SDL_GetTicks64() - lastFrameTicks;

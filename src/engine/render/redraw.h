@@ -17,7 +17,7 @@ namespace torvane {
 class RedrawPacer {
  public:
   /// What frames that draw decorations may cost, in processor time a second, counting every thread.
-  static constexpr double kBudgetCores = 0.8;
+  static constexpr double kBudgetCores = 1.5;
   /// The rate goes back up only once frames cost this share of the budget at it, so that a cost near a
   /// bound does not make the rate go up and down.
   static constexpr double kReturnShare = 0.8;

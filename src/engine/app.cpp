@@ -1,11 +1,16 @@
 #include "engine/app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/animation/animated.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/app_local.h"
 #include "engine/core/error.h"
 #include "engine/core/guard.h"
+#include "engine/core/object.h"
 #include "engine/layout/layout.h"
 #include "engine/net/web_fetcher.h"
 #include "engine/physics/physics_world.h"
@@ -22,6 +27,9 @@ namespace torvane {
 namespace {
 
 App* running = nullptr;
+
+/// As many objects as a screen or a large panel holds.
+constexpr int kManyObjects = 300;
 
 }  // namespace
 
@@ -64,7 +72,14 @@ void App::Step(float seconds) {
   StepAnimations();
   // Once more, so that nothing shown during this frame is drawn before its start has filled it in.
   scene.RunStarts();
+  const int live = Object::LiveCount();
   scene.RunDestruction();
+#ifdef __GLIBC__
+  // The allocator keeps what is freed within its heap for what is allocated next, and gives it back only
+  // from the heap's end. When a screen or a large panel has gone, most of its memory stays unused, so give
+  // back every whole page of it.
+  if (live - Object::LiveCount() >= kManyObjects) malloc_trim(0);
+#endif
   scene.RunLayoutHooks();
   services.settings.CommitDue(seconds);
   // Apart from the commit, and counted in time rather than frames.

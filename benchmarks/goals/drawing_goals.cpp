@@ -258,8 +258,8 @@ void MeasureScreen(const Screen& screen) {
   game.Await("measuring");
   const double before = game.ProcessorMilliseconds();
   const auto start = Clock::now();
-  // Elsewhere the whole window counts as the decorations'.
-  const Shown shown = ShownPictures(window, screen.moves ? watch : "0 0 0 0");
+  // What moves steadily, such as a guide hand, is left out of the decorations' pictures on every screen.
+  const Shown shown = ShownPictures(window, watch);
   const std::vector<std::string_view> drawn = Words(game.Await("drawn:"));
   const double cores = (game.ProcessorMilliseconds() - before) / 1e3 / SecondsOf(Clock::now() - start);
   const double framesPerSecond = Parsed<int>(drawn.at(0)) / kMeasureSeconds;
@@ -279,7 +279,7 @@ void MeasureCheapScreen(const Screen& screen) {
   const std::string window = game.Await("window");
   const std::string watch = game.Await("watch");
   game.Await("measuring");
-  const Shown shown = ShownPictures(window, screen.moves ? watch : "0 0 0 0");
+  const Shown shown = ShownPictures(window, watch);
   game.Await("drawn:");
   ReportPictures(screen.name, shown, true, false);
 }

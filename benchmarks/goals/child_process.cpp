@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -44,11 +46,17 @@ ChildProcess::~ChildProcess() {
 
 std::string ChildProcess::Await(std::string_view text) {
   std::string line;
-  for (char buffer[1024]; std::fgets(buffer, sizeof buffer, log);) {
+  // Whole lines, however long.
+  char* buffer = nullptr;
+  size_t capacity = 0;
+  while (getline(&buffer, &capacity, log) >= 0) {
     line = buffer;
-    if (const size_t at = line.find(text); at != line.npos)
+    if (const size_t at = line.find(text); at != line.npos) {
+      std::free(buffer);
       return std::string(Trim(line.substr(at + text.size())));
+    }
   }
+  std::free(buffer);
   throw Error("the program ended before \"{}\": {}", text, Trim(line));
 }
 

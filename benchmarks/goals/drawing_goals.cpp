@@ -45,6 +45,7 @@ const Vec2 kCheapWindow(360, 640);
 constexpr double kSamePictureSeconds = 0.005;
 /// Before the measuring, the steady changes of this long tell where what the player moves is drawn.
 constexpr double kWatchSeconds = 1;
+constexpr float kSteadyMargin = 3;
 /// Real time in the window before the measuring starts, for the first frames' unpacking and uploads.
 constexpr double kSettleSeconds = 3;
 constexpr double kMeasureSeconds = 8;
@@ -147,11 +148,37 @@ class WindowCapture {
   WindowCapture(const WindowCapture&) = delete;
   WindowCapture& operator=(const WindowCapture&) = delete;
 
-  /// Captures for that long, and counts the pictures within `watched` apart from those of the rest.
-  Shown Count(double seconds, const Rect& watched) {
-    const glm::ivec2 from(std::max(watched.min.x, 0.0f), std::max(watched.min.y, 0.0f));
-    const glm::ivec2 to(std::min(watched.max.x, float(width)), std::min(watched.max.y, float(height)));
-    const bool watching = from.x < to.x && from.y < to.y;
+  /// Captures for that long, and counts the pictures within the `watched` rectangles apart from those of the
+  /// rest.
+  Shown Count(double seconds, std::span<const Rect> watched) {
+    // Each row's runs of pixels in turn, the first outside the watched ones, the next inside, and so on.
+    std::vector<std::vector<int>> runs(height);
+    {
+      std::vector<std::uint8_t> inside(static_cast<size_t>(width) * height);
+      for (Rect area : watched) {
+        // With the pixels around it that its edge blurs into, which the driver redraws with it.
+        area.min -= kSteadyMargin;
+        area.max += kSteadyMargin;
+        const int x0 = std::clamp(int(area.min.x), 0, width),
+                  x1 = std::clamp(int(std::ceil(area.max.x)), 0, width);
+        const int y0 = std::clamp(int(area.min.y), 0, height),
+                  y1 = std::clamp(int(std::ceil(area.max.y)), 0, height);
+        for (int y = y0; y < y1; ++y) std::fill_n(inside.begin() + y * width + x0, std::max(0, x1 - x0), 1);
+      }
+      for (int y = 0; y < height; ++y) {
+        std::uint8_t state = 0;
+        int start = 0;
+        for (int x = 0; x <= width; ++x) {
+          const std::uint8_t here = x < width ? inside[y * width + x] : std::uint8_t(2);
+          if (here == state) continue;
+          runs[y].push_back(x - start);
+          start = x;
+          state = here == 2 ? state : here;
+          if (here == 2) break;
+        }
+      }
+    }
+    const bool watching = !watched.empty();
     struct Series {
       std::uint64_t last = 0;
       int changes = 0;
@@ -181,13 +208,12 @@ class WindowCapture {
       };
       for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
-        if (!watching || y < from.y || y >= to.y) {
-          mix(restHash, row, width);
-          continue;
+        bool within = false;
+        for (const int count : runs[y]) {
+          mix(within ? insideHash : restHash, row, count);
+          row += count;
+          within = !within;
         }
-        mix(restHash, row, from.x);
-        mix(insideHash, row + from.x, to.x - from.x);
-        mix(restHash, row + to.x, width - to.x);
       }
       // When the capture ended, which is when the display showed it at the latest.
       const double taken = SecondsOf(Clock::now() - start);
@@ -207,9 +233,19 @@ class WindowCapture {
   XImage* image = nullptr;
 };
 
-Rect ParsedRect(std::span<const std::string_view> words) {
-  return {{Parsed<float>(words[0]), Parsed<float>(words[1])},
-          {Parsed<float>(words[2]), Parsed<float>(words[3])}};
+std::string Ordinal(int frames) {
+  constexpr std::string_view kNames[] = {"", "frame", "second", "third", "fourth", "fifth", "sixth"};
+  return frames >= 1 && frames <= 6 ? std::string(kNames[frames]) : fmt::format("{}th", frames);
+}
+
+/// Rectangles given as four numbers each.
+std::vector<Rect> ParsedRects(std::span<const std::string_view> words) {
+  std::vector<Rect> rects;
+  for (size_t i = 0; i + 4 <= words.size(); i += 4) {
+    rects.push_back({{Parsed<float>(words[i]), Parsed<float>(words[i + 1])},
+                     {Parsed<float>(words[i + 2]), Parsed<float>(words[i + 3])}});
+  }
+  return rects;
 }
 
 void ReportPictures(const std::string& name, const Shown& shown, bool cheap, bool moves) {
@@ -247,7 +283,7 @@ Shown ShownPictures(std::string_view windowLine, std::string_view watchLine) {
   const std::vector<std::string_view> window = Words(windowLine), watched = Words(watchLine);
   WindowCapture capture(std::stoul(std::string(window.at(0))),
                         {Parsed<float>(window.at(1)), Parsed<float>(window.at(2))});
-  return capture.Count(kMeasureSeconds, ParsedRect(watched));
+  return capture.Count(kMeasureSeconds, ParsedRects(watched));
 }
 
 void MeasureScreen(const Screen& screen) {
@@ -260,15 +296,18 @@ void MeasureScreen(const Screen& screen) {
   const auto start = Clock::now();
   // What moves steadily, such as a guide hand, is left out of the decorations' pictures on every screen.
   const Shown shown = ShownPictures(window, watch);
-  const std::vector<std::string_view> drawn = Words(game.Await("drawn:"));
+  const std::string drawnLine = game.Await("drawn:");
+  const std::vector<std::string_view> drawn = Words(drawnLine);
   const double cores = (game.ProcessorMilliseconds() - before) / 1e3 / SecondsOf(Clock::now() - start);
   const double framesPerSecond = Parsed<int>(drawn.at(0)) / kMeasureSeconds;
   const double overdraw = Parsed<float>(drawn.at(1));
   Report(fmt::format("{}: processor against the floor", screen.name), cores / floor, "times", Bound::AtMost,
          kFloorGoal);
   Report(fmt::format("{}: overdraw", screen.name), overdraw, "times", Bound::AtMost, kOverdrawGoal);
-  Remark(fmt::format("{:.2f} cores, the floor {:.2f}; {:.1f} frames drawn a second, as the game counts them",
-                     cores, floor, framesPerSecond));
+  Remark(
+      fmt::format("{:.2f} cores, the floor {:.2f}; {:.1f} frames drawn a second, as the game counts them, "
+                  "its decorations in every {} of the display's",
+                  cores, floor, framesPerSecond, Ordinal(Parsed<int>(drawn.at(2)))));
   ReportPictures(screen.name, shown, false, screen.moves);
 }
 
@@ -308,7 +347,7 @@ void ShowScreen(int level, std::string_view script, Vec2 size) {
   // Where the steady changes lie, just before the measuring.
   DrawList lists[2];
   bool listed = false;
-  Rect watched;
+  std::vector<Rect> watched;
   while (!app.QuitRequested()) {
     const int frames = window.FramesDrawn();
     const double pixels = window.PixelsWritten();
@@ -327,8 +366,7 @@ void ShowScreen(int level, std::string_view script, Vec2 size) {
       std::swap(lists[0], lists[1]);
       BuildDrawList(lists[1]);
       if (listed) {
-        for (const Rect& area : Compare(lists[0], lists[1]).steadyAreas)
-          watched = watched.Empty() ? area : watched.Union(area);
+        std::ranges::copy(Compare(lists[0], lists[1]).steadyAreas, std::back_inserter(watched));
       }
       listed = true;
     } else if (!measuring && elapsed >= kSettleSeconds) {
@@ -343,14 +381,17 @@ void ShowScreen(int level, std::string_view script, Vec2 size) {
       if (!shown || !SDL_GetWindowWMInfo(shown, &info) || info.subsystem != SDL_SYSWM_X11)
         throw Error("no window on X11");
       const Vec2 pixels = window.Pixels();
-      fmt::print(stderr, "window {} {} {}\nwatch {} {} {} {}\nmeasuring\n", info.info.x11.window, pixels.x,
-                 pixels.y, watched.min.x, watched.min.y, watched.max.x, watched.max.y);
+      std::string watch = "watch";
+      for (const Rect& area : watched)
+        watch += fmt::format(" {} {} {} {}", area.min.x, area.min.y, area.max.x, area.max.y);
+      fmt::print(stderr, "window {} {} {}\n{}\nmeasuring\n", info.info.x11.window, pixels.x, pixels.y, watch);
       std::fflush(stderr);
     } else if (measuring && elapsed >= kSettleSeconds + kMeasureSeconds) {
       const int drawn = window.FramesDrawn() - framesBefore;
       const double perFrame = drawn > 0 ? (window.PixelsWritten() - pixelsBefore) / drawn : lastFramePixels;
       const Vec2 size = View::Current().Pixels();
-      fmt::print(stderr, "drawn: {} {:.3f}\n", drawn, perFrame / (size.x * size.y));
+      fmt::print(stderr, "drawn: {} {:.3f} {}\n", drawn, perFrame / (size.x * size.y),
+                 window.DecorationFramesBetween());
       std::fflush(stderr);
       measuring = false;
       // Only one report is asked for.

@@ -52,6 +52,8 @@ class Window {
 
   /// Since the window opened, as the renderer counts them.
   int FramesDrawn() const { return framesDrawn; }
+  /// Frames of the display between two that draw the decorations, as they are paced now.
+  int DecorationFramesBetween() const { return pacer.FramesBetween(); }
   double PixelsWritten() const;
   /// Whether showing a frame copies to the window only the areas drawn.
   bool ShowsParts() const;

@@ -326,7 +326,13 @@ void MeasureCheapScreen(const Screen& screen) {
 }  // namespace
 
 void MeasureDrawing() {
-  const std::vector<Screen> screens = ScreensToDraw();
+  MeasureDrawing("");
+}
+
+void MeasureDrawing(std::string_view word) {
+  std::vector<Screen> screens = ScreensToDraw();
+  std::erase_if(screens, [&](const Screen& screen) { return screen.name.find(word) == std::string::npos; });
+  if (screens.empty()) throw Error("no screen's name holds \"{}\"", word);
   for (const Screen& screen : screens) MeasureScreen(screen);
   for (const Screen& screen : screens) MeasureCheapScreen(screen);
 }

@@ -18,6 +18,8 @@ void MeasureFirstOpenings();
 void MeasureMemory();
 void MeasureGrowth();
 void MeasureDrawing();
+/// Of the screens whose names hold the word.
+void MeasureDrawing(std::string_view word);
 /// Bytes written to the save untouched and in play, and what opening the save and taking a copy cost.
 void MeasureSaving();
 /// How loud the effects of a level played stand over the music, and what playing one costs the frame.

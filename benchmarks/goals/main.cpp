@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
       {"openings", MeasureFirstOpenings}, {"memory", MeasureMemory},       {"growth", MeasureGrowth},
       {"drawing", MeasureDrawing},        {"saving", MeasureSaving},       {"sound", MeasureSound}};
   const bool shows = (argc == 4 || argc == 5) && std::string_view(argv[1]) == "show";
-  if (!shows && (argc != 2 || !groups.contains(argv[1]))) {
+  // The screens of `drawing` whose names hold the word, alone.
+  const bool someScreens = argc == 3 && std::string_view(argv[1]) == "drawing";
+  if (!shows && !someScreens && (argc != 2 || !groups.contains(argv[1]))) {
     std::cerr << "usage: torvane_goals GROUP, one of:";
     for (const auto& [name, measure] : groups) std::cerr << ' ' << name;
-    std::cerr << '\n';
+    std::cerr << "; or torvane_goals drawing WORD\n";
     return 2;
   }
   // Sound is decoded and mixed as ever, whether or not the machine has a sound card.
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
       const std::string_view size = argc == 5 ? argv[4] : "720x1280";
       ShowScreen(std::atoi(argv[2]), argv[3],
                  Vec2(std::atoi(size.data()), std::atoi(size.data() + size.find('x') + 1)));
+    } else if (someScreens) {
+      MeasureDrawing(argv[2]);
     } else {
       groups.at(argv[1])();
     }

@@ -281,6 +281,36 @@ TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWhol
   EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
 }
 
+TEST_F(RedrawTest, AFrameThatDrawsADecorationUnderTheDimAsShownKeepsWhatLiesUnderTheDim) {
+  // The panel's opaque middle cuts the dim into pieces around it, which must not join the batches of what
+  // lies under the dim, of the same texture and clip, when the band is drawn as it was shown.
+  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
+                           <Image at="0 -450" size="700 200" color="#FFFFFF80"/>
+                           <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
+                           <Image name="dim" stretch="both" color="#00000080"/>
+                           <Image name="panel" at="0 200" size="300 300" color="#F0F"/>
+                           <Image name="card" at="0 -300" size="100 100" color="#FFFF0080"/>)");
+  Node& card = *screen.FindBelow("card");
+  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  auto window = std::make_unique<Window>(Vec2(720, 1280));
+  window->Capture();
+  window->Capture();
+  // The card moves beside the band, which moved too and is left as it was shown; then the band's own frame.
+  for (const float x : {40.0f, 80.0f, 120.0f}) {
+    session.Wait(0.1f);
+    card.SetLocalPosition({x, -300, 0});
+    window->Capture(false);
+    const double before = window->PixelsWritten();
+    window->Capture();
+    // Beyond the copy of the kept frame: the band's rectangle, drawn anew under the dim, copied from there
+    // and drawn over; not all that lies under the dim.
+    EXPECT_LT(window->PixelsWritten() - before - 720 * 1280, 6 * 700 * 110) << x;
+  }
+  const Bitmap frame = window->Capture();
+  window.reset();
+  EXPECT_TRUE(frame.pixels == Window(Vec2(720, 1280)).Capture().pixels);
+}
+
 TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;

@@ -690,7 +690,7 @@ Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner, 
   const std::uint64_t columns = (~0ull << cell(from.x)) & (~0ull >> (kGridCells - 1 - cell(to.x)));
   const int firstRow = cell(from.y);
   const int lastRow = cell(to.y);
-  Batch& batch = BatchFor(texture, firstRow, lastRow, columns, alone);
+  Batch& batch = BatchFor(texture, firstRow, lastRow, columns, owner, alone);
   for (int row = firstRow; row <= lastRow; ++row) batch.touched[row] |= columns;
   batch.quads.push_back(quad);
   batch.owners.push_back(owner);
@@ -733,15 +733,17 @@ ListChanges Compare(std::span<const DrawList::Item> before, const DrawList& afte
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns,
-                                    bool alone) {
+                                    std::uint32_t owner, bool alone) {
   // The earliest batch that will do, because that leaves later quads the most to join.
   Batch* earliest = nullptr;
   for (size_t i = batchCount; !alone && i-- > 0 && batchCount - i <= kLookBack;) {
     Batch& batch = batches[i];
-    // The dim's batch is its own, so that what lies over the dim can be drawn apart from it.
+    // The dim's batches are its own, so that what lies over the dim can be drawn apart from it, and nothing
+    // after the dim joins a batch before it. The dim covers the window, but cut around what hides it, its
+    // pieces need not touch every cell.
     const bool dims = !batch.owners.empty() && batch.owners.front() == dim;
-    if (batch.texture.get() == &texture && batch.clip == clip && !dims) earliest = &batch;
-    if (i == 0) break;
+    if (batch.texture.get() == &texture && batch.clip == clip && (!dims || owner == dim)) earliest = &batch;
+    if (i == 0 || dims) break;
     std::uint64_t touched = 0;
     for (int row = firstRow; row <= lastRow; ++row) touched |= batch.touched[row];
     if (touched & columns) break;

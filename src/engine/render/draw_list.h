@@ -153,7 +153,8 @@ class DrawList {
   void SplitAtDim();
   /// Fills `places` from the owners of the batches' quads.
   void IndexPlaces();
-  Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns, bool alone);
+  Batch& BatchFor(Texture& texture, int firstRow, int lastRow, std::uint64_t columns, std::uint32_t owner,
+                  bool alone);
 
   std::vector<Batch> batches;
   size_t batchCount = 0;

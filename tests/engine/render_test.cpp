@@ -86,6 +86,43 @@ TEST_F(RenderTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
   EXPECT_EQ(BatchCount(), 4u);
 }
 
+TEST_F(RenderTest, ABatchDrawnUprightAtOneLevelOfItsTextureIsSampledFromThatLevelAlone) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = texture->height = 1024;
+  // A quad 100 pixels wide that spans that many texels of the texture, turned by that many degrees.
+  const auto quad = [&](float texels, float degrees = 0) {
+    const float cos = std::cos(Radians(degrees)), sin = std::sin(Radians(degrees));
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Quad made;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 at = corners[i] * 100.0f;
+      made[i] = {.position = Vec2(200 + cos * at.x - sin * at.y, 200 + sin * at.x + cos * at.y),
+                 .coordinates = corners[i] * texels / 1024.0f};
+    }
+    return made;
+  };
+  const float halving = std::exp2(0.5f + 0.55f) * 100;
+  const struct {
+    std::vector<Quad> quads;
+    int level;
+  } cases[] = {
+      {{quad(100)}, 0},
+      {{quad(60), quad(150)}, 0},
+      {{quad(300)}, 1},
+      {{quad(300, 90), quad(300, 180)}, 1},
+      {{quad(1000)}, Texture::kSmallerLevels},
+      // Near where the level changes, or at two levels, or turned: what the driver picks.
+      {{quad(halving * 0.999f)}, -1},
+      {{quad(halving * 1.001f)}, -1},
+      {{quad(100), quad(300)}, -1},
+      {{quad(100, 30)}, -1},
+  };
+  for (const auto& [quads, level] : cases) {
+    DrawList::Batch batch{.texture = texture, .quads = quads};
+    EXPECT_EQ(OneLevel(batch), level) << quads.size() << " " << quads[0][2].coordinates.x * 1024;
+  }
+}
+
 TEST_F(RenderTest, BlendsClipsAndFills) {
   Screen(R"(<Image stretch="both" color="#00F"/>
             <Image at="-200 400" size="100 100" color="#F00" additive="true"/>

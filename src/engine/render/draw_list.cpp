@@ -697,6 +697,10 @@ Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner, 
   return bounds;
 }
 
+bool DrawList::Touches(const Batch& batch, const Rect& pixels) const {
+  return torvane::Touches(batch, pixels, cellsPerPixel);
+}
+
 double DrawList::PixelsCovered(const Rect& area, size_t first, size_t end) const {
   double pixels = 0;
   for (const Batch& batch : Batches().subspan(first, end - first)) {

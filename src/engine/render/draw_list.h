@@ -135,6 +135,8 @@ class DrawList {
   size_t FirstBatchAbove() const { return firstAbove; }
   /// The first batch after the dim's own.
   size_t FirstBatchOver() const { return firstOver; }
+  /// Whether the batch's quads may touch the pixels: false where they lie in other cells of its grid.
+  bool Touches(const Batch& batch, const Rect& pixels) const;
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its
   /// clip.
   double PixelsCovered(const Rect& area) const { return PixelsCovered(area, 0, batchCount); }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ constexpr int kLeastMappedBytes = 1 << 20;
 /// Picks the level that is a little too large rather than the one that is a little too small.
 constexpr float kLevelBias = -0.55f;
 constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
+/// Texels to a pixel past which the level bias takes the first halving, and each further one past twice that.
+const float kFirstHalvingTexels = std::exp2(0.5f - kLevelBias);
+/// How near to such a bound a level is left to the driver to pick.
+constexpr float kLevelMargin = 0.02f;
+/// Of the longest step across a texture, what a step along the other axis may be for a quad that is upright.
+constexpr float kUprightSlack = 1e-4f;
 /// With the one that asks, unpack the pictures of the first frame.
 constexpr size_t kLoadingThreads = 4;
 
@@ -86,6 +93,32 @@ Bitmap Halved(const Bitmap& source) {
   return half;
 }
 
+/// The texels of a texture of that size that a step of one pixel across the quad spans, at most, where the
+/// quad is drawn upright, as most are; there every way of reckoning the level of a texture agrees. None for a
+/// turned quad.
+std::optional<float> UprightTexelsPerPixel(const Quad& quad, Vec2 size) {
+  float most = 0;
+  for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    const Vec2 along = quad[b].position - quad[a].position, across = quad[c].position - quad[a].position;
+    const float turn = along.x * across.y - across.x * along.y;
+    // Nothing is drawn of a triangle without area.
+    if (std::abs(turn) < 1e-6f) continue;
+    const Vec2 texelsAlong = (quad[b].coordinates - quad[a].coordinates) * size;
+    const Vec2 texelsAcross = (quad[c].coordinates - quad[a].coordinates) * size;
+    // Of the texture's coordinates, a step of a pixel to the right, and down.
+    const Vec2 right = (texelsAlong * across.y - texelsAcross * along.y) / turn;
+    const Vec2 down = (texelsAcross * along.x - texelsAlong * across.x) / turn;
+    const float longest =
+        std::max({std::abs(right.x), std::abs(right.y), std::abs(down.x), std::abs(down.y)});
+    const float slack = kUprightSlack * longest;
+    if (std::min(std::abs(right.x), std::abs(right.y)) > slack ||
+        std::min(std::abs(down.x), std::abs(down.y)) > slack)
+      return std::nullopt;
+    most = std::max(most, longest);
+  }
+  return most;
+}
+
 /// The picture, then each of its halvings.
 std::vector<Bitmap> Levels(Bitmap bitmap) {
   std::vector<Bitmap> levels;
@@ -107,14 +140,22 @@ class Mipmaps {
 
   void Allocate(int width, int height) const {
     auto* set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerLevels);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    Sample(-1);
     for (int level = 0; level <= Texture::kSmallerLevels; ++level) {
       GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, width >> level,
                                                          height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                                                          nullptr);
     }
+  }
+
+  /// Samples that level alone, or with -1 the level that suits each pixel. Where one level is sampled, the
+  /// software driver draws markedly faster, and every driver the same pixels.
+  void Sample(int level) const {
+    auto* set = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+    set(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(level, 0));
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level < 0 ? Texture::kSmallerLevels : level);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level < 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
 
   void Load(Texture::Patch& patch) const {
@@ -230,6 +271,25 @@ class Renderer::PartsShown {
   std::vector<SDL_Rect> boxes;
 };
 
+int OneLevel(const DrawList::Batch& batch) {
+  const Vec2 size(batch.texture->width, batch.texture->height);
+  int level = -1;
+  for (const Quad& quad : batch.quads) {
+    const std::optional<float> upright = UprightTexelsPerPixel(quad, size);
+    if (!upright) return -1;
+    const float texels = *upright;
+    // Texels to a pixel past which the level after that one is sampled.
+    const auto bound = [](int level) { return kFirstHalvingTexels * static_cast<float>(1 << level); };
+    int here = 0;
+    while (here < Texture::kSmallerLevels && texels > bound(here)) ++here;
+    const bool nearLower = here > 0 && texels < bound(here - 1) * (1 + kLevelMargin);
+    const bool nearHigher = here < Texture::kSmallerLevels && texels > bound(here) * (1 - kLevelMargin);
+    if (nearLower || nearHigher || (level >= 0 && here != level)) return -1;
+    level = here;
+  }
+  return level;
+}
+
 void LoadAhead(const DrawList& list) {
   std::vector<const Texture*> textures;
   std::vector<Texture::Patch*> due;
@@ -296,14 +356,23 @@ void Renderer::DrawBatches(const DrawList& list, const SDL_Rect& box, size_t fir
     SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer.get(), &box);
   }
-  pixelsWritten += list.PixelsCovered({Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)}, first, end);
+  const Rect pixels{Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)};
+  pixelsWritten += list.PixelsCovered(pixels, first, end);
   for (const DrawList::Batch& batch : list.Batches().subspan(first, end - first)) {
     const SDL_Rect batchClip = Rounded(batch.clip);
     SDL_Rect clip;
     if (!SDL_IntersectRect(&batchClip, &box, &clip)) continue;
-    SDL_Texture* texture = Fetch(*batch.texture);
+    // Each batch costs the driver a draw call in each box, so that many boxes cost more than few.
+    if (!list.Touches(batch, pixels)) continue;
+    Resident* const resident = Fetch(*batch.texture);
     // All of it may lie under later art.
-    if (!texture || batch.quads.empty()) continue;
+    if (!resident || batch.quads.empty()) continue;
+    SDL_Texture* const texture = resident->texture.get();
+    if (!batch.texture->patches.empty()) {
+      const int level = OneLevel(batch);
+      if (level != resident->level) RunGuarded([&] { Mipmaps(texture).Sample(level); });
+      resident->level = level;
+    }
     const int quadCount = static_cast<int>(batch.quads.size());
     for (int quad = static_cast<int>(indices.size()) / 6; quad < quadCount; ++quad) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
@@ -441,7 +510,7 @@ void Renderer::SwapWindow() {
   SDL_GL_SwapWindow(SDL_RenderGetWindow(renderer.get()));
 }
 
-SDL_Texture* Renderer::Fetch(Texture& texture) {
+Renderer::Resident* Renderer::Fetch(Texture& texture) {
   const auto [entry, fresh] =
       residents.try_emplace(texture.weak_from_this(), Resident{{nullptr, SDL_DestroyTexture}, 0, frame});
   Resident& resident = entry->second;
@@ -452,7 +521,7 @@ SDL_Texture* Renderer::Fetch(Texture& texture) {
   }
   while (target && resident.patchesLoaded < texture.patches.size())
     RunGuarded([&, next = resident.patchesLoaded++] { Mipmaps(target).Load(texture.patches[next]); });
-  return target;
+  return target ? &resident : nullptr;
 }
 
 void Renderer::Create(const Texture& texture, Resident& resident) {

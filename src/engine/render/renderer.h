@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 struct SDL_Rect;
@@ -14,8 +15,6 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace torvane {
-
-class DrawList;
 
 /// Draws lists into a window, and keeps on the graphics device the textures they used last.
 class Renderer {
@@ -48,10 +47,12 @@ class Renderer {
     size_t bytes;
     unsigned lastFrame;
     size_t patchesLoaded = 0;
+    /// The one level of its halvings that it is sampled from, or -1 for the level that the driver picks.
+    int level = -1;
   };
 
   /// Null if its pixels cannot be had, which is reported once.
-  SDL_Texture* Fetch(Texture& texture);
+  Resident* Fetch(Texture& texture);
   void Create(const Texture& texture, Resident& resident);
   void MakeRoom(size_t bytes);
   /// Shows the whole back buffer.
@@ -77,6 +78,11 @@ class Renderer {
   unsigned frame = 0;
   double pixelsWritten = 0;
 };
+
+/// The one level of the texture, itself or one of its halvings, that the driver would sample for every quad
+/// of the batch, or -1 where it may sample others, or a quad lies near where the level changes. Quads that
+/// are not upright are left to the driver, which may reckon their level otherwise.
+int OneLevel(const DrawList::Batch& batch);
 
 /// Makes ahead, from any thread and on a few, the pixels of the patches of the list's textures, so that the
 /// first frame can be unpacked while the window opens; a Renderer takes them when it first loads those

@@ -314,25 +314,33 @@ TEST_F(RedrawTest, AFrameThatDrawsADecorationUnderTheDimAsShownKeepsWhatLiesUnde
 TEST_F(RedrawTest, DecorationsRunAtTheDisplaysRateUnlessTheirFramesCostMoreThanTheBudget) {
   const ListChanges none, steady{.steady = true}, decoration{.ambient = true};
   constexpr double kFrame = 1.0 / 60;
+  constexpr double kFull = RedrawPacer::kFullRateCores * kFrame;
   constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
-  // What each frame that drew decorations cost, and the frames of the display between two of them then.
+  // What each frame that drew decorations cost, and each frame between that drew only steady changes; and
+  // the frames of the display between two that draw decorations then.
   const struct {
-    double cost;
+    double cost, steadyCost;
     int frames;
   } cases[] = {
-      {0.001, 1},
-      {0.9 * kBudget, 1},
-      {1.5 * kBudget, 2},
-      {2.5 * kBudget, 3},
-      {100 * kBudget, RedrawPacer::kMostFrames},
+      {0.001, 0, 1},
+      {0.9 * kFull, 0, 1},
+      {1.1 * kFull, 0, 2},
+      {1.5 * kBudget, 0, 2},
+      // The steady frames between take what the decorations would have had.
+      {1.5 * kBudget, 0.7 * kBudget, 3},
+      {2.5 * kBudget, 0, 3},
+      {100 * kBudget, 0, RedrawPacer::kMostFrames},
+      // However much they take, the decorations keep some.
+      {4 * RedrawPacer::kLeastDecorationCores * kFrame, 10 * kBudget, 4},
   };
-  for (const auto& [cost, frames] : cases) {
+  for (const auto& [cost, steadyCost, frames] : cases) {
     RedrawPacer pacer(kFrame);
     double now = 100;
     for (int frame = 0; frame < 200; ++frame, now += kFrame) {
-      if (pacer.DecorationsDue(decoration, now)) pacer.Drawn(now, true, cost);
+      pacer.Drawn(now, pacer.DecorationsDue(decoration, now),
+                  pacer.DecorationsDue(decoration, now) ? cost : steadyCost);
     }
-    EXPECT_EQ(pacer.FramesBetween(), frames) << cost / kBudget;
+    EXPECT_EQ(pacer.FramesBetween(), frames) << cost / kBudget << " " << steadyCost / kBudget;
     // Evenly: due in that frame of the display after the last, however long the frame clock's step.
     pacer.Drawn(now, true, cost);
     EXPECT_FALSE(pacer.Due(decoration, now + (frames - 0.5) * kFrame)) << cost / kBudget;
@@ -367,26 +375,28 @@ TEST_F(RedrawTest, WhatThePlayerMovesIsShownFirstWhereDecorationsFramesTakeLong)
 
 TEST_F(RedrawTest, TheRateOfDecorationsFollowsTheirCostWithoutGoingUpAndDownNearABound) {
   constexpr double kFrame = 1.0 / 60;
-  constexpr double kBudget = RedrawPacer::kBudgetCores * kFrame;
+  constexpr double kFull = RedrawPacer::kFullRateCores * kFrame;
   RedrawPacer pacer(kFrame);
   double now = 0;
   const auto draw = [&](double cost, int frames) {
     for (int frame = 0; frame < frames; ++frame, now += kFrame) pacer.Drawn(now, true, cost);
   };
-  draw(0.5 * kBudget, 50);
+  draw(0.5 * kFull, 50);
   EXPECT_EQ(pacer.FramesBetween(), 1);
   // One slow frame, as one that unpacks a picture, does not lower the rate.
-  draw(50 * kBudget, 1);
+  draw(50 * kFull, 1);
   EXPECT_EQ(pacer.FramesBetween(), 1);
-  draw(1.6 * kBudget, 50);
+  draw(1.6 * kFull, 50);
   EXPECT_EQ(pacer.FramesBetween(), 2);
-  // Just under the budget at the full rate is too near the bound to go back to it.
-  draw(0.95 * kBudget, 50);
+  // Just under the bound of the full rate is too near it to go back to it.
+  draw(0.95 * kFull, 50);
   EXPECT_EQ(pacer.FramesBetween(), 2);
-  draw(0.5 * kBudget, 50);
+  draw(0.5 * kFull, 50);
   EXPECT_EQ(pacer.FramesBetween(), 1);
-  // Frames that draw only the steady changes leave the rate and cost as they were.
-  pacer.Drawn(now, false, 100 * kBudget);
+  // Nor does one slow frame of steady changes.
+  pacer.Drawn(now, false, 100 * kFull);
+  EXPECT_EQ(pacer.FramesBetween(), 1);
+  draw(0.5 * kFull, 1);
   EXPECT_EQ(pacer.FramesBetween(), 1);
 }
 

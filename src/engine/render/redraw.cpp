@@ -22,16 +22,31 @@ void Estimate(double& estimate, double sample) {
 }  // namespace
 
 void RedrawPacer::Drawn(double seconds, bool decorations, double frameCost, double wallSeconds) {
-  if (!decorations) return;
+  if (!decorations) {
+    steadySpent += frameCost;
+    return;
+  }
+  if (const double since = seconds - decoratedAt; since > 0 && std::isfinite(since)) {
+    // A burst of steady frames, as a screen's first, counts as the whole budget at most.
+    const double sample = std::min(steadySpent / since, kBudgetCores);
+    steadyCores = steadyCores < 0 ? sample : std::lerp(steadyCores, sample, kCostWeight);
+  }
+  steadySpent = 0;
   decoratedAt = seconds;
   Estimate(cost, frameCost);
   Estimate(wall, wallSeconds);
-  const double perFrame = kBudgetCores * frameSeconds;
-  const int needed = std::clamp(static_cast<int>(std::ceil(cost / perFrame)), 1, kMostFrames);
+  const double left = std::max(kBudgetCores - std::max(steadyCores, 0.0), kLeastDecorationCores);
+  // The frames of the display between two that draw decorations, where their cost a second may be this
+  // share of the budget.
+  const auto framesFor = [&](double share) {
+    if (cost <= share * std::min(kFullRateCores, left) * frameSeconds) return 1;
+    return std::clamp(static_cast<int>(std::ceil(cost / (share * left * frameSeconds))), 2, kMostFrames);
+  };
+  const int needed = framesFor(1);
   if (needed > frames) {
     frames = needed;
   } else if (needed < frames) {
-    frames = std::clamp(static_cast<int>(std::ceil(cost / (kReturnShare * perFrame))), needed, frames);
+    frames = std::clamp(framesFor(kReturnShare), needed, frames);
   }
 }
 

@@ -16,8 +16,14 @@ namespace torvane {
 /// budget: every second frame of the display, or every third, and so on.
 class RedrawPacer {
  public:
-  /// What frames that draw decorations may cost, in processor time a second, counting every thread.
-  static constexpr double kBudgetCores = 1.5;
+  /// What drawing may cost in all, in processor time a second, counting every thread: the frames of steady
+  /// changes take what they need, and those that draw decorations the rest.
+  static constexpr double kBudgetCores = 1.9;
+  /// Decorations run at the display's own rate only where that costs no more than this: beyond half of it,
+  /// the smoothness that a frame more buys a software driver costs it most.
+  static constexpr double kFullRateCores = 1.5;
+  /// What the decorations may cost however much the steady changes take.
+  static constexpr double kLeastDecorationCores = 0.5;
   /// The rate goes back up only once frames cost this share of the budget at it, so that a cost near a
   /// bound does not make the rate go up and down.
   static constexpr double kReturnShare = 0.8;
@@ -45,7 +51,8 @@ class RedrawPacer {
            DecorationsDue(changes, seconds);
   }
   /// `decorations`: the frame drew all the changes of decorations too. `cost`: the processor time that
-  /// drawing and showing it took, in seconds, and `wallSeconds` the time.
+  /// drawing and showing it took, in seconds, and `wallSeconds` the time. What frames of steady changes cost
+  /// is what is left to the decorations.
   void Drawn(double seconds, bool decorations, double cost, double wallSeconds = 0);
   /// Frames of the display between two that draw decorations.
   int FramesBetween() const { return frames; }
@@ -56,6 +63,9 @@ class RedrawPacer {
   /// Of a frame that draws decorations; none yet.
   double cost = -1;
   double wall = -1;
+  /// By the frames of steady changes, since the last that drew decorations, and a second in all.
+  double steadySpent = 0;
+  double steadyCores = -1;
   int frames = 1;
 };
 

@@ -110,12 +110,15 @@ TEST_F(RenderTest, ABatchDrawnUprightAtOneLevelOfItsTextureIsSampledFromThatLeve
       {{quad(60), quad(150)}, 0},
       {{quad(300)}, 1},
       {{quad(300, 90), quad(300, 180)}, 1},
+      // Turned, a driver may reckon its level otherwise, but not so far otherwise as to take another.
+      {{quad(100, 30)}, 0},
+      {{quad(1000, 45)}, Texture::kSmallerLevels},
       {{quad(1000)}, Texture::kSmallerLevels},
-      // Near where the level changes, or at two levels, or turned: what the driver picks.
+      // Near where the level changes, or at two levels: what the driver picks.
       {{quad(halving * 0.999f)}, -1},
       {{quad(halving * 1.001f)}, -1},
+      {{quad(halving * 0.9f, 45)}, -1},
       {{quad(100), quad(300)}, -1},
-      {{quad(100, 30)}, -1},
   };
   for (const auto& [quads, level] : cases) {
     DrawList::Batch batch{.texture = texture, .quads = quads};

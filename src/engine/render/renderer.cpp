@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +29,6 @@ constexpr SDL_Color kBackground{0x26, 0x12, 0x2A, 0xFF};
 const float kFirstHalvingTexels = std::exp2(0.5f - kLevelBias);
 /// How near to such a bound a level is left to the driver to pick.
 constexpr float kLevelMargin = 0.02f;
-/// Of the longest step across a texture, what a step along the other axis may be for a quad that is upright.
-constexpr float kUprightSlack = 1e-4f;
 /// With the one that asks, unpack the pictures of the first frame.
 constexpr size_t kLoadingThreads = 4;
 
@@ -93,11 +90,11 @@ Bitmap Halved(const Bitmap& source) {
   return half;
 }
 
-/// The texels of a texture of that size that a step of one pixel across the quad spans, at most, where the
-/// quad is drawn upright, as most are; there every way of reckoning the level of a texture agrees. None for a
-/// turned quad.
-std::optional<float> UprightTexelsPerPixel(const Quad& quad, Vec2 size) {
-  float most = 0;
+/// How many texels of a texture of that size a step of one pixel across the quad spans, at the most, as a
+/// driver may reckon it to pick the level to sample: no fewer than the first, and no more than the second.
+/// For an upright quad, as most are, every way of reckoning agrees.
+std::pair<float, float> TexelsPerPixel(const Quad& quad, Vec2 size) {
+  std::pair<float, float> span{0, 0};
   for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
     const Vec2 along = quad[b].position - quad[a].position, across = quad[c].position - quad[a].position;
     const float turn = along.x * across.y - across.x * along.y;
@@ -106,17 +103,13 @@ std::optional<float> UprightTexelsPerPixel(const Quad& quad, Vec2 size) {
     const Vec2 texelsAlong = (quad[b].coordinates - quad[a].coordinates) * size;
     const Vec2 texelsAcross = (quad[c].coordinates - quad[a].coordinates) * size;
     // Of the texture's coordinates, a step of a pixel to the right, and down.
-    const Vec2 right = (texelsAlong * across.y - texelsAcross * along.y) / turn;
-    const Vec2 down = (texelsAcross * along.x - texelsAlong * across.x) / turn;
-    const float longest =
-        std::max({std::abs(right.x), std::abs(right.y), std::abs(down.x), std::abs(down.y)});
-    const float slack = kUprightSlack * longest;
-    if (std::min(std::abs(right.x), std::abs(right.y)) > slack ||
-        std::min(std::abs(down.x), std::abs(down.y)) > slack)
-      return std::nullopt;
-    most = std::max(most, longest);
+    for (const Vec2 step : {(texelsAlong * across.y - texelsAcross * along.y) / turn,
+                            (texelsAcross * along.x - texelsAlong * across.x) / turn}) {
+      span.first = std::max({span.first, std::abs(step.x), std::abs(step.y)});
+      span.second = std::max(span.second, std::abs(step.x) + std::abs(step.y));
+    }
   }
-  return most;
+  return span;
 }
 
 /// The picture, then each of its halvings.
@@ -273,18 +266,18 @@ class Renderer::PartsShown {
 
 int OneLevel(const DrawList::Batch& batch) {
   const Vec2 size(batch.texture->width, batch.texture->height);
+  // The level sampled at that many texels to a pixel.
+  const auto levelAt = [](float texels) {
+    int level = 0;
+    while (level < Texture::kSmallerLevels && texels > kFirstHalvingTexels * static_cast<float>(1 << level))
+      ++level;
+    return level;
+  };
   int level = -1;
   for (const Quad& quad : batch.quads) {
-    const std::optional<float> upright = UprightTexelsPerPixel(quad, size);
-    if (!upright) return -1;
-    const float texels = *upright;
-    // Texels to a pixel past which the level after that one is sampled.
-    const auto bound = [](int level) { return kFirstHalvingTexels * static_cast<float>(1 << level); };
-    int here = 0;
-    while (here < Texture::kSmallerLevels && texels > bound(here)) ++here;
-    const bool nearLower = here > 0 && texels < bound(here - 1) * (1 + kLevelMargin);
-    const bool nearHigher = here < Texture::kSmallerLevels && texels > bound(here) * (1 - kLevelMargin);
-    if (nearLower || nearHigher || (level >= 0 && here != level)) return -1;
+    const auto [least, most] = TexelsPerPixel(quad, size);
+    const int here = levelAt(least * (1 - kLevelMargin));
+    if (here != levelAt(most * (1 + kLevelMargin)) || (level >= 0 && here != level)) return -1;
     level = here;
   }
   return level;

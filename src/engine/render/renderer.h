@@ -80,8 +80,8 @@ class Renderer {
 };
 
 /// The one level of the texture, itself or one of its halvings, that the driver would sample for every quad
-/// of the batch, or -1 where it may sample others, or a quad lies near where the level changes. Quads that
-/// are not upright are left to the driver, which may reckon their level otherwise.
+/// of the batch, however it reckons the level, or -1 where it may sample others, or a quad lies near where
+/// the level changes.
 int OneLevel(const DrawList::Batch& batch);
 
 /// Makes ahead, from any thread and on a few, the pixels of the patches of the list's textures, so that the

@@ -357,7 +357,7 @@ TEST_F(RedrawTest, WhatThePlayerMovesIsShownFirstWhereDecorationsFramesTakeLong)
   const struct {
     double wall;
     bool first;
-  } cases[] = {{0.002, false}, {0.4 * kFrame, false}, {0.7 * kFrame, true}, {1.5 * kFrame, true}};
+  } cases[] = {{0.002, false}, {0.2 * kFrame, false}, {0.3 * kFrame, true}, {1.5 * kFrame, true}};
   for (const auto& [wall, first] : cases) {
     RedrawPacer pacer(kFrame);
     double now = 100;

@@ -35,12 +35,21 @@ void RedrawPacer::Drawn(double seconds, bool decorations, double frameCost, doub
   decoratedAt = seconds;
   Estimate(cost, frameCost);
   Estimate(wall, wallSeconds);
-  const double left = std::max(kBudgetCores - std::max(steadyCores, 0.0), kLeastDecorationCores);
+  // What the frames of steady changes between would cost a second at a rate, from what they cost at this one:
+  // the more frames between, the more of them draw the steady changes alone.
+  const auto steadyAt = [&](int between) {
+    return frames > 1 ? std::max(steadyCores, 0.0) * (between - 1) / between * frames / (frames - 1) : 0;
+  };
   // The frames of the display between two that draw decorations, where their cost a second may be this
-  // share of the budget.
+  // share of what the budget leaves them.
   const auto framesFor = [&](double share) {
-    if (cost <= share * std::min(kFullRateCores, left) * frameSeconds) return 1;
-    return std::clamp(static_cast<int>(std::ceil(cost / (share * left * frameSeconds))), 2, kMostFrames);
+    // At the display's rate, the steady changes are drawn with the decorations, in the same frames.
+    if (cost <= share * kFullRateCores * frameSeconds) return 1;
+    for (int between = 2; between < kMostFrames; ++between) {
+      const double left = std::max(kBudgetCores - steadyAt(between), kLeastDecorationCores);
+      if (cost <= share * left * between * frameSeconds) return between;
+    }
+    return kMostFrames;
   };
   const int needed = framesFor(1);
   if (needed > frames) {

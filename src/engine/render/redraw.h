@@ -26,7 +26,7 @@ class RedrawPacer {
   static constexpr double kLeastDecorationCores = 0.5;
   /// The rate goes back up only once frames cost this share of the budget at it, so that a cost near a
   /// bound does not make the rate go up and down.
-  static constexpr double kReturnShare = 0.8;
+  static constexpr double kReturnShare = 0.9;
   /// The slowest rate, in frames of the display between two that draw decorations.
   static constexpr int kMostFrames = 6;
   /// Of a frame's cost, what a new one adds to the estimate.
@@ -45,7 +45,7 @@ class RedrawPacer {
   /// Whether a frame that draws decorations shows the steady changes first, on their own: where decorations'
   /// frames take longer than this share of the display's frame, so that what the player moves or times
   /// does not wait for them.
-  static constexpr double kSteadyFirstShare = 0.5;
+  static constexpr double kSteadyFirstShare = 0.25;
   bool ShowsSteadyFirst(const ListChanges& changes, double seconds) const {
     return wall > kSteadyFirstShare * frameSeconds && changes.steady && !changes.deferred.empty() &&
            DecorationsDue(changes, seconds);

@@ -190,6 +190,32 @@ TEST_F(CoverTest, WhatLaterOpaqueArtHidesIsLeftOutOrCutAndTheFrameIsTheSame) {
   EXPECT_EQ(differ, 0);
 }
 
+TEST_F(CoverTest, TheBackgroundIsFilledWhereNoOpaqueArtHidesIt) {
+  // Opaque land over the lower half, a half-clear square above it, and nothing at the top.
+  Screen(R"(<Image name="land" at="0 -340" size="720 600" color="#0F0"/>
+            <Image at="0 300" size="200 200" color="#FF000080"/>)");
+  BuildDrawList(list);
+  const std::vector<Rect> bare = list.Bare(list.Screen());
+  const auto inBare = [&](Vec2 point) {
+    return std::ranges::any_of(bare, [&](const Rect& part) { return part.Contains(point); });
+  };
+  EXPECT_FALSE(inBare(PixelAt(0, -340)));
+  EXPECT_FALSE(inBare(PixelAt(-355, -635)));
+  for (const Vec2 shows : {PixelAt(0, 300), PixelAt(-355, 630), PixelAt(355, -30)})
+    EXPECT_TRUE(inBare(shows));
+  float area = 0;
+  for (const Rect& part : bare) area += part.Size().x * part.Size().y;
+  EXPECT_LT(area, 720 * 700);
+
+  const Bitmap frame = session.Capture();
+  const auto at = [&](Vec2 pixel) { return frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)); };
+  const Pixel background = at(PixelAt(-300, 600));
+  EXPECT_GT(background.b, 30) << "the window's background";
+  // Under the half-clear square, half of it.
+  EXPECT_NEAR(at(PixelAt(0, 300)).b, background.b / 2, 2);
+  EXPECT_EQ(at(PixelAt(0, -340)), kGreen);
+}
+
 TEST_F(CoverTest, AChangeUnderOpaqueArtThatStaysRedrawsOnlyWhatShows) {
   // The sun turns behind the land, which spans the window.
   Node& screen = Screen(R"(<Image stretch="both" color="#00F"/>

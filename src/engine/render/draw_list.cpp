@@ -227,17 +227,14 @@ std::vector<DrawList::Cover> SameCovers(std::span<const DrawList::Item> before, 
   return same;
 }
 
-/// The parts of an item's area that may show: less what a later item hides in both lists, being the same in
-/// both (`covers`, of `SameCovers`). Only a cover that hides a good share of the screen, or most of a part,
-/// splits it, and into a few parts at most, since each is drawn in a pass of its own; the largest covers
-/// split it first, so that the parts left are the few that show.
-std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Cover> covers,
-                            const Rect& screen) {
+/// The parts of the area that the covers, largest first, leave showing. Only a cover that hides a good share
+/// of the screen, or most of a part, splits it, and into a few parts at most, since each is drawn in a pass
+/// of its own; the largest covers split it first, so that the parts left are the few that show.
+std::vector<Rect> Uncovered(const Rect& area, std::span<const DrawList::Cover> covers, const Rect& screen) {
   constexpr size_t kMostParts = 8;
   const float leastHidden = kLeastClippedShare * AreaOf(screen);
   std::vector<Rect> parts{area};
   for (const DrawList::Cover& cover : covers) {
-    if (cover.item <= item) continue;
     const Rect& hole = cover.pixels;
     for (size_t i = parts.size(); i-- > 0;) {
       const Rect part = parts[i];
@@ -252,6 +249,16 @@ std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawL
     }
   }
   return parts;
+}
+
+/// The parts of an item's area that may show: less what a later item hides in both lists, being the same in
+/// both (`covers`, of `SameCovers`).
+std::vector<Rect> Uncovered(const Rect& area, size_t item, std::span<const DrawList::Cover> covers,
+                            const Rect& screen) {
+  std::vector<DrawList::Cover> later;
+  std::ranges::copy_if(covers, std::back_inserter(later),
+                       [&](const DrawList::Cover& cover) { return cover.item > item; });
+  return Uncovered(area, later, screen);
 }
 
 /// A quad, or a piece of one, and the clip that it is drawn with.
@@ -695,6 +702,10 @@ Rect DrawList::Batched(Texture& texture, const Quad& quad, std::uint32_t owner, 
   batch.quads.push_back(quad);
   batch.owners.push_back(owner);
   return bounds;
+}
+
+std::vector<Rect> DrawList::Bare(const Rect& area) const {
+  return Uncovered(area, Cutting(covers), screen);
 }
 
 bool DrawList::Touches(const Batch& batch, const Rect& pixels) const {

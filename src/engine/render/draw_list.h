@@ -135,6 +135,9 @@ class DrawList {
   size_t FirstBatchAbove() const { return firstAbove; }
   /// The first batch after the dim's own.
   size_t FirstBatchOver() const { return firstOver; }
+  /// The parts of the area where no cover hides what lies under it, as a few rectangles, which may take in
+  /// some hidden pixels: where the window's background may show.
+  std::vector<Rect> Bare(const Rect& area) const;
   /// Whether the batch's quads may touch the pixels: false where they lie in other cells of its grid.
   bool Touches(const Batch& batch, const Rect& pixels) const;
   /// The pixels that drawing the list within the area writes, each as often as a quad covers it within its

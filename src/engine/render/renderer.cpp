@@ -345,11 +345,15 @@ SDL_Texture* Renderer::WindowTexture(glm::ivec2 size, std::string_view what) {
 
 void Renderer::DrawBatches(const DrawList& list, const SDL_Rect& box, size_t first, size_t end, bool clear) {
   SDL_RenderSetClipRect(renderer.get(), &box);
-  if (clear) {
-    SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderFillRect(renderer.get(), &box);
-  }
   const Rect pixels{Vec2(box.x, box.y), Vec2(box.x + box.w, box.y + box.h)};
+  if (clear) {
+    // Not where opaque art is drawn anyway: the software driver pays for every pixel filled.
+    SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    for (const Rect& bare : list.Bare(pixels)) {
+      const SDL_Rect filled = Rounded(bare);
+      SDL_RenderFillRect(renderer.get(), &filled);
+    }
+  }
   pixelsWritten += list.PixelsCovered(pixels, first, end);
   for (const DrawList::Batch& batch : list.Batches().subspan(first, end - first)) {
     const SDL_Rect batchClip = Rounded(batch.clip);

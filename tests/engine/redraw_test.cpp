@@ -27,6 +27,15 @@ class RedrawTest : public EngineTest {
     return frame.At(static_cast<int>(360 + x), static_cast<int>(640 - y));
   }
 
+  /// A window of 720 x 1280 without a display that has drawn its first two frames: the first goes straight
+  /// to the window, and the second makes the kept frame.
+  static std::unique_ptr<Window> OpenedWindow() {
+    auto window = std::make_unique<Window>(Vec2(720, 1280));
+    window->Capture();
+    window->Capture();
+    return window;
+  }
+
   ListChanges Rebuilt() {
     BuildDrawList(after);
     return Compare(before, after);
@@ -169,10 +178,7 @@ TEST_F(RedrawTest, AFrameOfThePlayersDrawsTheDecorationsInItsRectangleAsTheyWere
   Node& card = *screen.FindBelow("card");
   tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
   const Pixel green{0, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
-  auto window = std::make_unique<Window>(Vec2(720, 1280));
-  // The first frame goes straight to the window, and the second makes the kept frame.
-  window->Capture();
-  window->Capture();
+  auto window = OpenedWindow();
 
   // The band moves by 30 in each step and is left as it was, from -300 to 300.
   card.SetLocalPosition({0, 400, 0});
@@ -223,9 +229,7 @@ TEST_F(RedrawTest, ANewTextPictureRedrawsOnlyItsOwnItem) {
   Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
                            <Label name="score" at="0 300" size="300 60" fontSize="40" text="100"/>
                            <Label name="other" at="0 -300" size="300 60" fontSize="40" text="Keep"/>)");
-  auto window = std::make_unique<Window>(Vec2(720, 1280));
-  window->Capture();
-  window->Capture();
+  auto window = OpenedWindow();
   // A text never shown before is painted on the page that the other label's picture lies on.
   screen.FindBelow("score")->Need<Label>().SetText("12345");
   const double before = window->PixelsWritten();
@@ -247,9 +251,7 @@ TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWhol
                            <Image name="card" at="0 400" size="100 100" color="#FFFF0080"/>)");
   Node& card = *screen.FindBelow("card");
   tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
-  auto window = std::make_unique<Window>(Vec2(720, 1280));
-  window->Capture();
-  window->Capture();
+  auto window = OpenedWindow();
   // Beyond the copy of the kept frame, which a window without a display makes in every frame: the card's
   // rectangle, copied from what lies under the dim, which is dimmed there already, and the card; not the
   // layers under the dim, nor the dim again.
@@ -292,9 +294,7 @@ TEST_F(RedrawTest, AFrameThatDrawsADecorationUnderTheDimAsShownKeepsWhatLiesUnde
                            <Image name="card" at="0 -300" size="100 100" color="#FFFF0080"/>)");
   Node& card = *screen.FindBelow("card");
   tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
-  auto window = std::make_unique<Window>(Vec2(720, 1280));
-  window->Capture();
-  window->Capture();
+  auto window = OpenedWindow();
   // The card moves beside the band, which moved too and is left as it was shown; then the band's own frame.
   for (const float x : {40.0f, 80.0f, 120.0f}) {
     session.Wait(0.1f);

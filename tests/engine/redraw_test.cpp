@@ -36,6 +36,19 @@ class RedrawTest : public EngineTest {
     return window;
   }
 
+  /// Layers under a dim, the green backdrop, those given and a band that slides for ever, and over the dim
+  /// an opaque panel and a card that the player moves, at those heights. Gives the card.
+  Node& DimmedScene(std::string_view under, float panelY, float cardY) {
+    Node& screen = Screen(fmt::format(R"(<Image stretch="both" color="#0F0"/>{}
+        <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
+        <Image name="dim" stretch="both" color="#00000080"/>
+        <Image name="panel" at="0 {}" size="300 300" color="#F0F"/>
+        <Image name="card" at="0 {}" size="100 100" color="#FFFF0080"/>)",
+                                      under, panelY, cardY));
+    tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+    return *screen.FindBelow("card");
+  }
+
   ListChanges Rebuilt() {
     BuildDrawList(after);
     return Compare(before, after);
@@ -241,16 +254,10 @@ TEST_F(RedrawTest, ANewTextPictureRedrawsOnlyItsOwnItem) {
 }
 
 TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWholeOne) {
-  // Layers under a dim, one of them a decoration, and a card that the player moves over it.
-  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
-                           <Image size="400 400" color="#FF000080"/>
-                           <Image size="300 500" color="#0000FF80"/>
-                           <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
-                           <Image name="dim" stretch="both" color="#00000080"/>
-                           <Image name="panel" at="0 100" size="300 300" color="#F0F"/>
-                           <Image name="card" at="0 400" size="100 100" color="#FFFF0080"/>)");
-  Node& card = *screen.FindBelow("card");
-  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  Node& card = DimmedScene(R"(<Image size="400 400" color="#FF000080"/>
+                              <Image size="300 500" color="#0000FF80"/>)",
+                           100, 400);
+  Node& screen = *card.Parent();
   auto window = OpenedWindow();
   // Beyond the copy of the kept frame, which a window without a display makes in every frame: the card's
   // rectangle, copied from what lies under the dim, which is dimmed there already, and the card; not the
@@ -286,14 +293,7 @@ TEST_F(RedrawTest, AChangeOverADimDrawsWhatLiesUnderItAsKeptAndTheFrameIsAsAWhol
 TEST_F(RedrawTest, AFrameThatDrawsADecorationUnderTheDimAsShownKeepsWhatLiesUnderTheDim) {
   // The panel's opaque middle cuts the dim into pieces around it, which must not join the batches of what
   // lies under the dim, of the same texture and clip, when the band is drawn as it was shown.
-  Node& screen = Screen(R"(<Image stretch="both" color="#0F0"/>
-                           <Image at="0 -450" size="700 200" color="#FFFFFF80"/>
-                           <Image name="band" at="0 -200" size="600 100" color="#FFFFFF80"/>
-                           <Image name="dim" stretch="both" color="#00000080"/>
-                           <Image name="panel" at="0 200" size="300 300" color="#F0F"/>
-                           <Image name="card" at="0 -300" size="100 100" color="#FFFF0080"/>)");
-  Node& card = *screen.FindBelow("card");
-  tween::MoveLocalX(*screen.FindBelow("band"), 100, 1).Eased(Ease::Linear).Loops(kForever);
+  Node& card = DimmedScene(R"(<Image at="0 -450" size="700 200" color="#FFFFFF80"/>)", 200, -300);
   auto window = OpenedWindow();
   // The card moves beside the band, which moved too and is left as it was shown; then the band's own frame.
   for (const float x : {40.0f, 80.0f, 120.0f}) {

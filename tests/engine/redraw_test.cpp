@@ -134,6 +134,39 @@ TEST_F(RedrawTest, AreasThatOverlapALittleStayApartAndOneWithinAnotherJoinsIt) {
   EXPECT_EQ(holding(PixelAt(-300, -100)), 0);
 }
 
+TEST_F(RedrawTest, ScoresOfSmallChangesJoinInTheirClustersWithoutLosingAPixel) {
+  // Three clusters of sparks, each of 6 x 6 apart by one spark's width, far from one another.
+  const Vec2 clusters[] = {{-250, 450}, {150, 100}, {-100, -450}};
+  std::string sparks;
+  for (const Vec2 corner : clusters) {
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 6; ++column)
+        sparks += fmt::format(R"(<Image name="spark" at="{} {}" size="10 10" color="#FFF"/>)",
+                              corner.x + 20 * column, corner.y - 20 * row);
+    }
+  }
+  Node& screen = Screen(sparks);
+  BuildDrawList(before);
+  std::vector<Vec2> moved;
+  for (Node* spark : screen.Children()) {
+    const Vec3 at = spark->LocalPosition();
+    spark->SetLocalPosition(at + Vec3(2, 0, 0));
+    moved.push_back(PixelAt(at.x, at.y));
+    moved.push_back(PixelAt(at.x + 2, at.y));
+  }
+  const ListChanges changes = Rebuilt();
+  EXPECT_LE(changes.areas.size(), 6u);
+  for (const Vec2 pixel : moved)
+    EXPECT_TRUE(std::ranges::any_of(changes.areas, [&](const Rect& area) { return area.Contains(pixel); }));
+  // Joining across clusters costs far more than within one.
+  for (const Rect& area : changes.areas) {
+    EXPECT_TRUE(std::ranges::any_of(clusters, [&](Vec2 corner) {
+      const Rect around{PixelAt(corner.x - 10, corner.y + 10), PixelAt(corner.x + 112, corner.y - 110)};
+      return around.Contains(area.min) && around.Contains(area.max);
+    }));
+  }
+}
+
 TEST_F(RedrawTest, AChangeOfThePlayersTakesInTheSmallDecorationsThatItTouchesAndLeavesTheLargeOnes) {
   Node& screen = Screen(R"(<Image name="card" at="-200 0" size="100 100" color="#F00"/>
                            <Image name="spinning" at="200 400" size="100 100" color="#00F"/>

@@ -183,6 +183,11 @@ float AreaOf(const Rect& rect) {
   return rect.Empty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// What joining two areas in one rectangle around both adds to the pixels drawn.
+float JoiningCost(const Rect& a, const Rect& b) {
+  return AreaOf(a.Union(b)) - AreaOf(a) - AreaOf(b);
+}
+
 /// Joins areas where one rectangle around both costs no more than the two, as where one holds the other,
 /// and then those that cost least to join, until few are left: each is drawn in a pass over the whole list.
 /// Two that only overlap a little, as a band across the window and a figure standing in it, stay apart,
@@ -192,24 +197,52 @@ void MergeAreas(std::vector<Rect>& areas, const Rect& screen) {
   constexpr float kScreenShare = 0.6f;
   for (Rect& area : areas) area = area.Intersection(screen);
   std::erase_if(areas, [](const Rect& area) { return area.Empty(); });
-  for (;;) {
-    // The pair that costs least to join, if that costs nothing or there are too many.
-    std::optional<std::pair<size_t, size_t>> pair;
-    float cheapest = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < areas.size(); ++i) {
-      for (size_t j = i + 1; j < areas.size(); ++j) {
-        const float added = AreaOf(areas[i].Union(areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
-        if ((added <= 0 || areas.size() > kMostAreas) && added < cheapest) {
-          pair = {i, j};
-          cheapest = added;
-        }
+  // A decorated screen changes in scores of areas in a frame, so the cheapest pair is found from the
+  // cheapest of each area with those after it, and only those rows are reckoned anew that a join changes.
+  // Of pairs that cost the same, the first, in the order of the areas, is joined.
+  struct Cheapest {
+    float cost = std::numeric_limits<float>::infinity();
+    size_t with = 0;
+  };
+  const size_t count = areas.size();
+  std::vector<bool> joined(count);
+  std::vector<Cheapest> rows(count);
+  const auto reckon = [&](size_t row) {
+    rows[row] = {};
+    for (size_t other = row + 1; other < count; ++other) {
+      if (joined[other]) continue;
+      if (const float cost = JoiningCost(areas[row], areas[other]); cost < rows[row].cost)
+        rows[row] = {cost, other};
+    }
+  };
+  for (size_t row = 0; row < count; ++row) reckon(row);
+  for (size_t left = count; left > 1; --left) {
+    size_t first = count;
+    for (size_t row = 0; row < count; ++row) {
+      if (!joined[row] && rows[row].with > row && (first == count || rows[row].cost < rows[first].cost))
+        first = row;
+    }
+    if (first == count || (rows[first].cost > 0 && left <= kMostAreas)) break;
+    const size_t second = rows[first].with;
+    areas[first] = areas[first].Union(areas[second]);
+    joined[second] = true;
+    reckon(first);
+    for (size_t row = 0; row < second; ++row) {
+      if (joined[row] || row == first) continue;
+      if (rows[row].with == first || rows[row].with == second) {
+        reckon(row);
+      } else if (row < first) {
+        const float cost = JoiningCost(areas[row], areas[first]);
+        if (cost < rows[row].cost || (cost == rows[row].cost && first < rows[row].with))
+          rows[row] = {cost, first};
       }
     }
-    if (!pair) break;
-    const auto [i, j] = *pair;
-    areas[i] = areas[i].Union(areas[j]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
   }
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!joined[i]) areas[kept++] = areas[i];
+  }
+  areas.resize(kept);
   float covered = 0;
   for (const Rect& area : areas) covered += AreaOf(area);
   if (covered > kScreenShare * AreaOf(screen)) areas = {screen};

@@ -7,6 +7,7 @@
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "playtest/command.h"
 #include "playtest/session.h"
 
 namespace torvane {
@@ -106,6 +107,33 @@ void RollingCounter(benchmark::State& state) {
   stage.Run(state, [&] { counter.SetText(value += 37); });
 }
 BENCHMARK(RollingCounter)->Unit(benchmark::kMillisecond);
+
+/// Budget: 0.3 ms. The home screen's list compared, in every frame, with the one shown three frames before,
+/// as the decorations are on a software driver: its sun, clouds, mascot and sparkles change in scores of
+/// areas.
+void ComparingHomeFrames(benchmark::State& state) {
+  constexpr int kFramesBetween = 3;
+  Session session;
+  for (const char* line :
+       {"set First int 1", "set guide_first_open int 1", "launch", "home", "dismiss", "wait 3"})
+    RunCommand(session, line);
+  DrawList shown, list;
+  BuildDrawList(shown);
+  int frame = 0;
+  size_t areas = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    session.Frame();
+    BuildDrawList(list);
+    state.ResumeTiming();
+    const ListChanges changes = Compare(shown, list);
+    areas += changes.areas.size();
+    benchmark::DoNotOptimize(changes);
+    if (++frame % kFramesBetween == 0) std::swap(shown, list);
+  }
+  state.counters["areas"] = {static_cast<double>(areas), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(ComparingHomeFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/opaque_area.h"
+#include "engine/render/redraw.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/graphic.h"
@@ -188,6 +189,29 @@ TEST_F(CoverTest, WhatLaterOpaqueArtHidesIsLeftOutOrCutAndTheFrameIsTheSame) {
     }
   }
   EXPECT_EQ(differ, 0);
+}
+
+TEST_F(CoverTest, ADecorationThatCoversHideWholeKeepsWhatItIsDrawnFromWhileItsListLasts) {
+  // The panel hides all of the glow, which loops, and a part of the turned rays before it, which are
+  // clipped around it: so the batches are laid out anew, and the glow's has no quad left.
+  Node& screen = Screen(R"(<Image stretch="both" color="#336"/>
+                           <Image name="rays" at="150 40" size="260 260" angle="20" color="#FF0"/>
+                           <Image name="glow" at="40 -20" size="30 30"/>
+                           <Image name="panel" at="20 0" size="200 160" color="#0F0"/>)");
+  Node& glow = *screen.FindBelow("glow");
+  // Large enough to have a texture to itself.
+  Bitmap large(1024, 512);
+  std::ranges::fill(large.pixels, Pixel{255, 0, 0, 128});
+  glow.Need<Image>().SetSprite(SpriteOf(large));
+  tween::MoveLocalX(glow, 60, 1).Loops(kForever);
+  BuildDrawList(list);
+  const std::weak_ptr<Texture> picture = glow.Need<Image>().GetSprite().Data().place.life;
+  ASSERT_FALSE(picture.expired());
+  // As a picture that nothing else draws goes before the frame is shown, such as a page of texts.
+  glow.Need<Image>().SetSprite(Sprite::White());
+  EXPECT_FALSE(picture.expired()) << "the list keeps what its decorations were drawn from";
+  ShownDecorations shown;
+  EXPECT_NO_THROW(shown.Drawn(list, {}));
 }
 
 TEST_F(CoverTest, TheBackgroundIsFilledWhereNoOpaqueArtHidesIt) {

@@ -707,7 +707,7 @@ void DrawList::AddPixels(Texture& texture, const Quad& quad) {
   Mix(item.hash, clip);
   Mix(item.hash, quad);
   item.bounds = Joined(item.bounds, bounds);
-  if (item.ambient) uncut.push_back({owner, &texture, clip, quad});
+  if (item.ambient) uncut.push_back({owner, texture.shared_from_this(), clip, quad});
 }
 
 void DrawList::AddPixels(Texture& texture, const Rect& pixelClip, const Quad& quad, std::uint32_t owner) {

@@ -65,11 +65,11 @@ class DrawList {
     std::uint32_t quad;
   };
 
-  /// A quad of a decoration as it was added, before any of it was left out under a cover. Its texture lives
-  /// as long as the list's batches.
+  /// A quad of a decoration as it was added, before any of it was left out under a cover. It keeps its
+  /// texture, which no batch may hold once covers have left out all of the item's quads.
   struct Uncut {
     std::uint32_t owner;
-    Texture* texture;
+    std::shared_ptr<Texture> texture;
     Rect clip;
     Quad quad;
   };

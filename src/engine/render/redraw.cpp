@@ -114,8 +114,7 @@ void ShownDecorations::Drawn(const DrawList& list, std::span<const size_t> defer
                });
     } else {
       // Whole, for a later frame may draw it where what covered it has gone.
-      for (const DrawList::Uncut& quad : list.UncutOf(item))
-        spare.Add(quad.texture->shared_from_this(), quad.clip, quad.quad);
+      for (const DrawList::Uncut& quad : list.UncutOf(item)) spare.Add(quad.texture, quad.clip, quad.quad);
     }
   }
   std::swap(shown, spare);
